@@ -1,0 +1,21 @@
+# Every outside library comes from Debian's packages (scripts/install-deps).
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+
+add_library(sdl_deps INTERFACE)
+target_link_libraries(sdl_deps INTERFACE PkgConfig::SDL2)
+add_library(sqlite_deps INTERFACE)
+target_link_libraries(sqlite_deps INTERFACE SQLite::SQLite3 PkgConfig::LIBZIP)
+add_library(net_deps INTERFACE)
+target_link_libraries(net_deps INTERFACE CURL::libcurl Boost::headers OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB)
+add_library(crypto_deps INTERFACE)
+target_link_libraries(crypto_deps INTERFACE OpenSSL::Crypto ZLIB::ZLIB PkgConfig::QRENCODE)
