@@ -11,6 +11,7 @@
 #include "framework/security/Base64.h"
 #include "framework/security/KeyAssets.h"
 #include "framework/security/SecurityError.h"
+#include "framework/security/Utf8Text.h"
 
 namespace kitbase::security {
 
@@ -91,8 +92,7 @@ std::string AESUtil::Encrypt(std::string_view text, std::string_view key, std::s
 }
 
 std::string AESUtil::Decrypt(std::string_view text, std::string_view key, std::string_view iv) {
-    const Bytes plain = DecryptRaw(text, key, iv);
-    return std::string(plain.begin(), plain.end());
+    return Utf8Text::Decode(DecryptRaw(text, key, iv));
 }
 
 Bytes AESUtil::Decrypt(const Bytes& bytes, std::string_view key, std::string_view iv) {

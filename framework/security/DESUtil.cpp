@@ -12,6 +12,7 @@
 #include "framework/security/KeyAssets.h"
 #include "framework/security/LegacyCiphers.h"
 #include "framework/security/SecurityError.h"
+#include "framework/security/Utf8Text.h"
 
 namespace kitbase::security {
 
@@ -27,29 +28,10 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// ASCII encoding of UTF-8 text: one "?" for every character outside ASCII.
-std::string Ascii(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i++]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        out += '?';
-        const int follow = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        for (int n = 0;
-             n < follow && i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-             ++n)
-            ++i;
-    }
-    return out;
-}
-
 Bytes Run(std::span<const std::uint8_t> in, std::string_view keyText, std::string_view ivText,
           bool encrypt) {
-    const std::string key = Ascii(keyText);
-    const std::string iv = Ascii(ivText);
+    const std::string key = Utf8Text::ToAscii(keyText);
+    const std::string iv = Utf8Text::ToAscii(ivText);
     if (key.size() != kBlock) throw CryptoError("DES: key must be 8 characters");
     if (iv.size() != kBlock) throw CryptoError("DES: IV must be 8 characters");
     if (!encrypt && in.size() % kBlock != 0)
@@ -84,8 +66,7 @@ std::string DESUtil::Encrypt(std::string_view text, std::string_view key, std::s
 }
 
 std::string DESUtil::Decrypt(std::string_view text, std::string_view key, std::string_view iv) {
-    const Bytes plain = Run(Base64::Decode(text), key, iv, false);
-    return std::string(plain.begin(), plain.end());
+    return Utf8Text::Decode(Run(Base64::Decode(text), key, iv, false));
 }
 
 Bytes DESUtil::Encrypt(const Bytes& bytes, std::string_view key, std::string_view iv) {
