@@ -48,6 +48,9 @@ TEST(DESFileUtilTest, TextFilesHoldBase64AndByteFilesRawCiphertext) {
 TEST(DESFileUtilTest, DefaultFormsEncipherWholeFiles) {
     test::TempFolder dir;
     KeyAssets::SetAssetsRoot(dir.Path());
+    struct ResetRoot {
+        ~ResetRoot() { KeyAssets::SetAssetsRoot({}); }
+    } reset;
     dir.Write("DESKey.json", "{\"key\": \"12345678\", \"iv\": \"abcdefgh\"}");
     dir.Write("plain.json", "hello");
     DESFileUtil::DefaultEncrypt(dir / "plain.json", dir / "sealed.txt");
@@ -56,7 +59,6 @@ TEST(DESFileUtilTest, DefaultFormsEncipherWholeFiles) {
     EXPECT_EQ(dir.Read("back.json"), "hello");
     DESFileUtil::DefaultWrite(dir / "w.txt", "hello");
     EXPECT_EQ(DESFileUtil::DefaultRead(dir / "w.txt"), "hello");
-    KeyAssets::SetAssetsRoot({});
 }
 
 TEST(CipherFileTest, FileFailuresAreFileErrors) {
