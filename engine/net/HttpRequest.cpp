@@ -73,6 +73,7 @@ HttpRequest::Ptr HttpRequest::Get(std::string url, HttpOptions options) {
 
 HttpRequest::Ptr HttpRequest::PostForm(std::string url, const HttpFields& fields,
                                        HttpOptions options) {
+    Multi();  // curl's global set-up comes first
     CURL* escaper = curl_easy_init();
     std::string body = escaper ? EncodeForm(escaper, fields) : std::string();
     if (escaper) curl_easy_cleanup(escaper);
