@@ -7,7 +7,8 @@
 // Error() is empty on success, otherwise exactly one of:
 //   curl's message for a transport failure (refused, DNS, TLS, time-out "Operation timed out
 //   after ..."), "HTTP <status>" for a status of 400 or more (the body is kept in Bytes()),
-//   "aborted" after Abort(), "invalid header" when a header name or value holds CR, LF or NUL.
+//   "aborted" after Abort(), "invalid header" when a header name is empty or holds ':' or a
+//   space, or a name or value holds CR, LF or NUL, "cannot start request" when curl refuses.
 
 #include <cstdint>
 #include <memory>
