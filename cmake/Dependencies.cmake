@@ -19,3 +19,7 @@ add_library(net_deps INTERFACE)
 target_link_libraries(net_deps INTERFACE CURL::libcurl Boost::headers OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB)
 add_library(crypto_deps INTERFACE)
 target_link_libraries(crypto_deps INTERFACE OpenSSL::Crypto ZLIB::ZLIB PkgConfig::QRENCODE)
+# Local HTTP peers in tests (Debian builds cpp-httplib as a library; its flags must match).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(test_peer_deps INTERFACE)
+target_link_libraries(test_peer_deps INTERFACE PkgConfig::HTTPLIB)
