@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

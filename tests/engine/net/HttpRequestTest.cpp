@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/engine/net/LocalPeers.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

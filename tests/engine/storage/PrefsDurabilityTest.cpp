@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "engine/storage/PrefsStore.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

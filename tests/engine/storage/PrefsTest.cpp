@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/DataFolder.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "framework/security/AESFileUtil.h"
 #include "framework/security/AESUtil.h"
 #include "framework/security/DESFileUtil.h"
@@ -17,7 +17,7 @@ constexpr std::string_view kDesKey = "12345678";
 constexpr std::string_view kDesIV = "abcdefgh";
 
 TEST(AESFileUtilTest, FilesHoldBase64Text) {
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
     AESFileUtil::WriteAllText(dir / "t.txt", "hello", kAesKey, kAesIV);
     EXPECT_EQ(dir.Read("t.txt"), "HtsO5gRwNQBua8vlXwDMMQ==");
     EXPECT_EQ(AESFileUtil::ReadAllText(dir / "t.txt", kAesKey, kAesIV), "hello");
@@ -33,7 +33,7 @@ TEST(AESFileUtilTest, FilesHoldBase64Text) {
 }
 
 TEST(DESFileUtilTest, TextFilesHoldBase64AndByteFilesRawCiphertext) {
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
     DESFileUtil::WriteAllText(dir / "t.txt", "hello", kDesKey, kDesIV);
     EXPECT_EQ(dir.Read("t.txt"), "ejEcumGIUj4=");
     EXPECT_EQ(DESFileUtil::ReadAllText(dir / "t.txt", kDesKey, kDesIV), "hello");
@@ -46,7 +46,7 @@ TEST(DESFileUtilTest, TextFilesHoldBase64AndByteFilesRawCiphertext) {
 }
 
 TEST(DESFileUtilTest, DefaultFormsEncipherWholeFiles) {
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
     KeyAssets::SetAssetsRoot(dir.Path());
     struct ResetRoot {
         ~ResetRoot() { KeyAssets::SetAssetsRoot({}); }
@@ -62,7 +62,7 @@ TEST(DESFileUtilTest, DefaultFormsEncipherWholeFiles) {
 }
 
 TEST(CipherFileTest, FileFailuresAreFileErrors) {
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
     using FsError = std::filesystem::filesystem_error;
     EXPECT_THROW(AESFileUtil::ReadAllText(dir / "none", kAesKey, kAesIV), FsError);
     EXPECT_THROW(DESFileUtil::ReadAllBytes(dir / "none", kDesKey, kDesIV), FsError);

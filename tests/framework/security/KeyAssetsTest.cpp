@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "framework/security/AESKey.h"
 #include "framework/security/AESUtil.h"
 #include "framework/security/DESKey.h"
@@ -42,7 +42,7 @@ class KeyAssetsTest : public ::testing::Test {
     void SetUp() override { KeyAssets::SetAssetsRoot(dir.Path()); }
     void TearDown() override { KeyAssets::SetAssetsRoot({}); }
 
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
 };
 
 TEST_F(KeyAssetsTest, ReadsKeyAndIVFromTheRootSet) {

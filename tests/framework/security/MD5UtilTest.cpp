@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace kitbase::security {
 namespace {
@@ -21,7 +21,7 @@ TEST(MD5UtilTest, GivesLowerCaseHexOfKnownVectors) {
 }
 
 TEST(MD5UtilTest, StreamsFilesLongerThanOneChunk) {
-    test::TempFolder dir;
+    testing_support::TempFolder dir;
     std::string content;
     for (int i = 0; i < 150000; ++i) content += static_cast<char>('a' + i % 26);
     dir.Write("big.bin", content);
