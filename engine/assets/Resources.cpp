@@ -1,0 +1,155 @@
+#include "engine/assets/Resources.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtil.h"
+
+namespace engine {
+namespace {
+
+struct LoaderEntry {
+    AssetType type;
+    std::vector<std::string> extensions;
+    Resources::Loader loader;
+};
+
+struct ResourcesState {
+    std::vector<LoaderEntry> loaders;
+    std::map<std::pair<std::string, AssetType>, std::shared_ptr<Asset>> cache;
+};
+
+std::shared_ptr<Asset> LoadText(std::string_view, std::string_view,
+                                std::span<const uint8_t> bytes) {
+    return std::make_shared<TextAsset>(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void AddTextLoader(ResourcesState& s) {
+    s.loaders.push_back({AssetType::Text, {".json", ".txt", ".bytes"}, LoadText});
+}
+
+ResourcesState& State() {
+    static ResourcesState state = [] {
+        ResourcesState s;
+        AddTextLoader(s);
+        return s;
+    }();
+    return state;
+}
+
+// Any-type lookups try the typed loaders first, the text loader last.
+std::vector<const LoaderEntry*> Candidates(AssetType type) {
+    std::vector<const LoaderEntry*> out;
+    for (const auto& e : State().loaders)
+        if (type == AssetType::Any ? e.type != AssetType::Text : e.type == type) out.push_back(&e);
+    if (type == AssetType::Any)
+        for (const auto& e : State().loaders)
+            if (e.type == AssetType::Text) out.push_back(&e);
+    return out;
+}
+
+std::string LowerExtension(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext;
+}
+
+}  // namespace
+
+const char* AssetTypeName(AssetType type) {
+    switch (type) {
+        case AssetType::Any:
+            return "any";
+        case AssetType::Text:
+            return "text";
+        case AssetType::Texture:
+            return "texture";
+        case AssetType::Sprite:
+            return "sprite";
+        case AssetType::Atlas:
+            return "atlas";
+        case AssetType::Font:
+            return "font";
+        case AssetType::Template:
+            return "template";
+        case AssetType::Audio:
+            return "audio";
+    }
+    return "?";
+}
+
+void Resources::RegisterLoader(AssetType type, std::vector<std::string> extensions, Loader loader) {
+    auto& loaders = State().loaders;
+    for (auto it = loaders.begin(); it != loaders.end(); ++it) {
+        if (it->type == type) {
+            loaders.erase(it);
+            break;
+        }
+    }
+    loaders.push_back({type, std::move(extensions), std::move(loader)});
+    State().cache.clear();
+}
+
+bool Resources::HasLoader(AssetType type) {
+    for (const auto& e : State().loaders)
+        if (e.type == type) return true;
+    return false;
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
+    auto key = std::make_pair(std::string(path), type);
+    auto& cache = State().cache;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+    for (const LoaderEntry* entry : Candidates(type)) {
+        std::vector<std::string_view> exts(entry->extensions.begin(), entry->extensions.end());
+        auto file = Assets::Find(path, exts);
+        if (!file) continue;
+        // A file found under its own name must still be of a kind this loader reads.
+        std::string ext = LowerExtension(*file);
+        bool known = false;
+        for (const auto& e : entry->extensions) known = known || e == ext;
+        if (!known) continue;
+        auto bytes = FileUtil::ReadFile(*file);
+        if (!bytes) continue;
+        auto asset = entry->loader(path, ext, *bytes);
+        if (!asset) continue;
+        asset->SetPath(std::string(path));
+        cache[key] = asset;
+        return asset;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::LoadFromBytes(std::string_view path, std::string_view extension,
+                                                std::span<const uint8_t> bytes, AssetType type) {
+    std::string ext(extension);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const LoaderEntry* entry : Candidates(type)) {
+        for (const auto& e : entry->extensions) {
+            if (e != ext) continue;
+            auto asset = entry->loader(path, ext, bytes);
+            if (asset) asset->SetPath(std::string(path));
+            return asset;
+        }
+    }
+    Log::Warning("[Resources] no " + std::string(AssetTypeName(type)) + " loader reads \"" + ext +
+                 "\" files (" + std::string(path) + ")");
+    return nullptr;
+}
+
+void Resources::ClearCache() {
+    State().cache.clear();
+}
+
+void Resources::ResetLoaders() {
+    State().loaders.clear();
+    State().cache.clear();
+    AddTextLoader(State());
+}
+
+}  // namespace engine
