@@ -1,5 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 
 #include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -28,7 +32,19 @@ void TweenManager::Advance() {
             continue;
         }
         const double dt = t->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        if (t->Advance(dt)) {
+        bool reachedEnd = false;
+        try {
+            reachedEnd = t->Advance(dt);  // runs getters and setters given by the game
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Tween] exception while advancing; tween killed: ") + e.what());
+            t->finished = true;
+            continue;
+        } catch (...) {
+            Log::Error("[Tween] non-standard exception while advancing; tween killed");
+            t->finished = true;
+            continue;
+        }
+        if (reachedEnd) {
             t->finished = true;
             t->RunCompletion();
         }

@@ -300,3 +300,25 @@ TEST_F(TweenTest, CompletionThrowingIsLoggedAndOthersStillComplete) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenErrorTest, ASetterThatThrowsKillsOnlyItsTween) {
+    engine::Log::SetQuiet(true);
+    engine::EngineInstance engine;
+    int errors = 0;
+    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view) {
+        if (level == engine::LogLevel::Error) ++errors;
+    });
+    auto bad = Tween::To([](float) { throw std::runtime_error("setter"); }, 0, 1, 0.2f);
+    float good = 0;
+    Tween::To([&](float v) { good = v; }, 0, 1, 0.2f);
+    engine::Engine::Step(0.1f);
+    engine::Engine::Step(0.1f);
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(bad.IsPlaying());
+    EXPECT_FLOAT_EQ(good, 1.0f);
+}
+
+}  // namespace
