@@ -105,13 +105,12 @@ detail::SequenceCore* CoreOf(const std::shared_ptr<detail::TweenCore>& core) {
 }
 
 // A tween can join one timeline only, and only while it has not run.
-bool Adoptable(const TweenHandle& tween, const std::shared_ptr<detail::TweenCore>& core) {
+bool Adoptable(const std::shared_ptr<detail::TweenCore>& core) {
     if (!core) return false;
     if (core->nested || core->finished || core->started) {
         Log::Warning("[Tween] a tween already running, finished or in a sequence was not added");
         return false;
     }
-    (void)tween;
     return true;
 }
 
@@ -124,7 +123,7 @@ Sequence Sequence::Create() {
 }
 
 Sequence& Sequence::Append(TweenHandle tween) {
-    if (!core_ || !Adoptable(tween, tween.core_)) return *this;
+    if (!core_ || !Adoptable(tween.core_)) return *this;
     auto* seq = CoreOf(core_);
     seq->lastStart = seq->duration;
     seq->Place(seq->lastStart, tween.core_);
@@ -132,14 +131,14 @@ Sequence& Sequence::Append(TweenHandle tween) {
 }
 
 Sequence& Sequence::Join(TweenHandle tween) {
-    if (!core_ || !Adoptable(tween, tween.core_)) return *this;
+    if (!core_ || !Adoptable(tween.core_)) return *this;
     auto* seq = CoreOf(core_);
     seq->Place(seq->lastStart, tween.core_);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atTime, TweenHandle tween) {
-    if (!core_ || !Adoptable(tween, tween.core_)) return *this;
+    if (!core_ || !Adoptable(tween.core_)) return *this;
     CoreOf(core_)->Place(std::max(0.0f, atTime), tween.core_);
     return *this;
 }
