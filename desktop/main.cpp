@@ -1,6 +1,103 @@
-#include "engine/core/Log.h"
+// Tilestack: parses the flags, starts the engine, runs frames headless or in a window, and
+// leaves through the quit path (OnApplicationQuit, quit hooks) whatever ends the run.
 
-int main() {
-    engine::Log::Info("[Tilestack] starting");
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "desktop/MainLoop.h"
+#include "desktop/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Menu";
+
+// Where the data folder (saves, downloads, the log file) and the packaged assets folder get
+// wired in: engine/storage and engine/assets take options.dataDir and options.assetsDir here.
+// Until they exist this only reports what was asked for.
+void ConfigureDataAndAssets(const desktop::Options& options) {
+    engine::Log::Verbose("[Tilestack] data dir: " +
+                         (options.dataDir.empty() ? std::string("(default)") : options.dataDir));
+    engine::Log::Verbose("[Tilestack] assets dir: " + (options.assetsDir.empty()
+                                                           ? std::string("(default)")
+                                                           : options.assetsDir));
+}
+
+// The game's scenes register here; for now the first scene is empty.
+void RegisterScenes() {
+    engine::SceneManager::RegisterScene(kFirstScene, [] {});
+}
+
+uint64_t ChooseSeed(const desktop::Options& options) {
+    if (options.seed) {
+        engine::Log::Info("[Tilestack] seed " + std::to_string(*options.seed));
+        return *options.seed;
+    }
+    std::random_device device;
+    const uint64_t seed = (static_cast<uint64_t>(device()) << 32) | device();
+    engine::Log::Verbose("[Tilestack] random seed " + std::to_string(seed));
+    return seed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const desktop::ParseResult parsed = desktop::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "tilestack: " << parsed.error << "\n\n" << desktop::Usage("tilestack");
+        return 2;
+    }
+    const desktop::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << desktop::Usage("tilestack");
+        return 0;
+    }
+
+    engine::Log::SetVerbose(options.verbose);
+    bool headless = options.headless;
+    if (!headless && !desktop::HasDisplay()) {
+        engine::Log::Info("[Tilestack] no display (DISPLAY and WAYLAND_DISPLAY unset): headless");
+        headless = true;
+    }
+    engine::Log::Info(std::string("[Tilestack] starting ") + (headless ? "headless" : "windowed"));
+
+    engine::Engine::Reset();
+    engine::Random::Seed(ChooseSeed(options));
+    ConfigureDataAndAssets(options);
+    desktop::InstallQuitSignalHandlers();
+    RegisterScenes();
+    engine::SceneManager::LoadScene(kFirstScene);
+
+    int64_t frames = 0;
+    if (headless) {
+        frames = desktop::RunHeadless(options.frames);
+    } else if (auto ran = desktop::RunWindowed(options.frames)) {
+        frames = *ran;
+    } else {
+        engine::Engine::Shutdown();
+        return 1;
+    }
+
+    engine::Engine::Quit();
+    engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
+    engine::Engine::Shutdown();
     return 0;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: the system's D-Bus and Mesa GLX libraries keep a few allocations for the
+// life of the process once SDL opens a window. Only those stacks are exempt from leak reports;
+// Mesa's are found only with full unwinding, which costs little at this program's allocation rate.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "fast_unwind_on_malloc=0:print_suppressions=0";
+}
+#endif

@@ -1,0 +1,25 @@
+#pragma once
+// The program's frame loops around Engine::Step: headless (fixed 1/60 s frames, no sleeping)
+// and windowed (SDL2 window and renderer, dt from a steady clock). Both stop when a quit is
+// requested (window close, SIGINT / SIGTERM, Engine::RequestQuit) or after `frames` frames
+// (frames < 0: no limit); the caller then runs the quit path.
+
+#include <cstdint>
+#include <optional>
+
+namespace desktop {
+
+// True when DISPLAY or WAYLAND_DISPLAY is set.
+bool HasDisplay();
+
+// SIGINT and SIGTERM ask the loops to quit instead of killing the process.
+void InstallQuitSignalHandlers();
+
+// Returns the number of frames run.
+int64_t RunHeadless(int64_t frames);
+
+// Opens the "Tilestack" window (portrait 540 x 960, resizable) and runs frames in it. Returns
+// the number of frames run, or nothing if SDL or the window could not be set up (logged).
+std::optional<int64_t> RunWindowed(int64_t frames);
+
+}  // namespace desktop

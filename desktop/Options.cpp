@@ -1,0 +1,80 @@
+#include "desktop/Options.h"
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        // A flag that needs a value takes the next argument, unless that is another flag.
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) {
+                result.error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--verbose") {
+            o.verbose = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--frames") {
+            if (!value(text)) return result;
+            if (!ParseNumber(text, o.frames)) {
+                result.error = "--frames needs a whole number of frames, not '" + text + "'";
+                return result;
+            }
+        } else if (flag == "--seed") {
+            uint64_t seed = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, seed)) {
+                result.error = "--seed needs an unsigned whole number, not '" + text + "'";
+                return result;
+            }
+            o.seed = seed;
+        } else if (flag == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (flag == "--assets") {
+            if (!value(o.assetsDir)) return result;
+        } else {
+            result.error = "unknown flag '" + flag + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Usage(std::string_view program) {
+    std::string text = "usage: ";
+    text += program;
+    text +=
+        " [flags]\n"
+        "  --headless        no window, no audio\n"
+        "  --frames N        run N frames, then quit through the normal quit path\n"
+        "  --data-dir DIR    where saves, downloads and logs live\n"
+        "  --assets DIR      the packaged assets folder\n"
+        "  --seed N          seed of the game's random source (else a random seed)\n"
+        "  --verbose         verbose logging\n"
+        "  --help            this text\n";
+    return text;
+}
+
+}  // namespace desktop

@@ -1,0 +1,34 @@
+#pragma once
+// The program's command-line flags.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    bool headless = false;         // --headless: no window, no audio
+    int64_t frames = -1;           // --frames N: quit after N frames; < 0 runs until quit
+    std::string dataDir;           // --data-dir DIR; empty: the default data folder
+    std::string assetsDir;         // --assets DIR; empty: the default assets folder
+    std::optional<uint64_t> seed;  // --seed N; none: a random seed
+    bool verbose = false;          // --verbose
+    bool help = false;             // --help
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the flags were understood
+};
+
+// Reads the flags after the program name. Any unknown flag, missing or malformed value is an
+// error naming the flag.
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+// The usage text, one flag a line.
+std::string Usage(std::string_view program);
+
+}  // namespace desktop

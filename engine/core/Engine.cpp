@@ -1,0 +1,199 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+using detail::Lifecycle;
+using detail::State;
+
+namespace {
+
+void RunHooks(FramePhase phase) {
+    auto& hooks = State().hooks;
+    const size_t count = hooks.size();  // hooks added during the phase run from the next frame
+    for (size_t i = 0; i < count && i < hooks.size(); ++i) {
+        if (hooks[i].phase != phase || !hooks[i].fn) continue;
+        auto fn = hooks[i].fn;  // the hook may remove itself, destroying the stored function
+        Lifecycle::SafeCall("frame hook", fn);
+    }
+}
+
+void RunEndOfFrameCallbacks() {
+    auto batch = std::move(State().endOfFrame);
+    State().endOfFrame.clear();  // callbacks added now run at the end of the next frame
+    for (auto& fn : batch) Lifecycle::SafeCall("end-of-frame callback", fn);
+}
+
+}  // namespace
+
+// --- Frame ---
+
+void Engine::Step(float unscaledDt) {
+    auto& s = State();
+    if (s.inFrame) {
+        Log::Error("[Engine] Step called from inside a frame; ignored");
+        return;
+    }
+    detail::WalkGuard guard;
+    s.inFrame = true;
+    Time::BeginFrame(unscaledDt);
+
+    RunHooks(FramePhase::PlatformEvents);
+    MainThread::Drain();
+    RunHooks(FramePhase::Input);
+    Lifecycle::RunPendingStarts();
+    Lifecycle::RunUpdates(false);
+    State().routines.ResumeFramePhase();
+    detail::TweenManager::Instance().Advance();
+    Lifecycle::RunUpdates(true);
+    RunEndOfFrameCallbacks();
+    State().routines.ResumeEndOfFramePhase();
+    Lifecycle::RunPendingDestroys();
+    SceneManager::RunPendingLoad();
+    RunHooks(FramePhase::Render);
+
+    State().hooks.erase(std::remove_if(State().hooks.begin(), State().hooks.end(),
+                                       [](const detail::FrameHook& h) { return !h.fn; }),
+                        State().hooks.end());
+    State().inFrame = false;
+}
+
+bool Engine::InFrame() {
+    return State().inFrame;
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+    auto& s = State();
+    const int id = s.nextHookId++;
+    s.hooks.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    auto& hooks = State().hooks;
+    for (auto& h : hooks) {
+        if (h.id == id) h.fn = nullptr;  // erased after the frame, so running walks stay valid
+    }
+    if (!State().inFrame) {
+        std::erase_if(hooks, [](const detail::FrameHook& h) { return !h.fn; });
+    }
+}
+
+void Engine::AtEndOfFrame(std::function<void()> fn) {
+    if (fn) State().endOfFrame.push_back(std::move(fn));
+}
+
+// --- Screen ---
+
+void Engine::SetScreenSize(Vec2 size) {
+    State().screenSize = size;
+}
+Vec2 Engine::ScreenSize() {
+    return State().screenSize;
+}
+Rect Engine::ScreenRect() {
+    return {0.0f, 0.0f, State().screenSize.x, State().screenSize.y};
+}
+
+// --- Application state ---
+
+void Engine::SetPaused(bool paused) {
+    if (State().paused == paused) return;
+    State().paused = paused;
+    Lifecycle::Broadcast(Lifecycle::AppEvent::Pause, paused);
+}
+
+bool Engine::IsPaused() {
+    return State().paused;
+}
+
+void Engine::SetFocus(bool focused) {
+    if (State().focused == focused) return;
+    State().focused = focused;
+    Lifecycle::Broadcast(Lifecycle::AppEvent::Focus, focused);
+}
+
+bool Engine::HasFocus() {
+    return State().focused;
+}
+
+// --- Quitting and teardown ---
+
+void Engine::RequestQuit() {
+    State().quitRequested.store(true);
+}
+
+bool Engine::IsQuitRequested() {
+    return State().quitRequested.load();
+}
+
+void Engine::Quit() {
+    auto& s = State();
+    if (s.quitDone) return;
+    s.quitDone = true;
+    s.quitRequested.store(true);
+    Lifecycle::Broadcast(Lifecycle::AppEvent::Quit, true);
+    auto hooks = State().quitHooks;  // a hook may remove hooks
+    for (auto& [id, fn] : hooks) Lifecycle::SafeCall("quit hook", fn);
+    Log::Info("[Engine] quit: OnApplicationQuit and " + std::to_string(hooks.size()) +
+              " quit hook(s) ran");
+}
+
+bool Engine::HasQuit() {
+    return State().quitDone;
+}
+
+int Engine::AddQuitHook(std::function<void()> fn) {
+    auto& s = State();
+    const int id = s.nextQuitHookId++;
+    s.quitHooks.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::RemoveQuitHook(int id) {
+    std::erase_if(State().quitHooks, [id](const auto& e) { return e.first == id; });
+}
+
+void Engine::Shutdown() {
+    {
+        detail::WalkGuard guard;
+        auto& s = State();
+        // Roots made by OnDestroy hooks are destroyed in later rounds.
+        for (int round = 0; round < 16 && !s.roots.empty(); ++round) {
+            std::vector<Ref<Node>> roots;
+            for (auto& r : s.roots) roots.emplace_back(r.get());
+            for (auto& r : roots) {
+                if (auto* n = r.Get()) Lifecycle::DestroyNodeNow(n);
+            }
+        }
+        s.pendingDestroys.clear();
+        s.pendingStarts.clear();
+        s.pendingScene.reset();
+        s.routines.Clear();
+        detail::TweenManager::Instance().Clear();
+        s.hooks.clear();
+        s.endOfFrame.clear();
+        s.quitHooks.clear();
+        s.sceneLoaded.clear();
+    }
+    MainThread::Reset();
+}
+
+void Engine::Reset() {
+    Shutdown();
+    detail::EngineState::Renew();
+    Time::Reset();
+    MainThread::Reset();
+}
+
+}  // namespace engine
