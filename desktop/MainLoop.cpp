@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace desktop {
 namespace {
@@ -56,6 +57,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 void PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        engine::Input::HandleSdlEvent(e);
         if (e.type == SDL_QUIT) engine::Engine::RequestQuit();
         if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window);
     }

@@ -8,6 +8,7 @@
 
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "engine/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr const char* kFirstScene = "Menu";
-
-// Where the data folder (saves, downloads, the log file) and the packaged assets folder get
-// wired in: engine/storage and engine/assets take options.dataDir and options.assetsDir here.
-// Until they exist this only reports what was asked for.
-void ConfigureDataAndAssets(const desktop::Options& options) {
-    engine::Log::Verbose("[Tilestack] data dir: " +
-                         (options.dataDir.empty() ? std::string("(default)") : options.dataDir));
-    engine::Log::Verbose("[Tilestack] assets dir: " + (options.assetsDir.empty()
-                                                           ? std::string("(default)")
-                                                           : options.assetsDir));
-}
 
 // The game's scenes register here; for now the first scene is empty.
 void RegisterScenes() {
@@ -69,7 +59,11 @@ int main(int argc, char** argv) {
 
     engine::Engine::Reset();
     engine::Random::Seed(ChooseSeed(options));
-    ConfigureDataAndAssets(options);
+    engine::PlatformOptions platform;
+    if (!options.dataDir.empty()) platform.dataDir = options.dataDir;
+    if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
+    platform.headless = headless;
+    engine::Platform::Start(platform);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
@@ -80,6 +74,7 @@ int main(int argc, char** argv) {
     } else if (auto ran = desktop::RunWindowed(options.frames)) {
         frames = *ran;
     } else {
+        engine::Platform::Stop();
         engine::Engine::Shutdown();
         return 1;
     }
@@ -87,6 +82,7 @@ int main(int argc, char** argv) {
     engine::Engine::Quit();
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();
+    engine::Platform::Stop();
     return 0;
 }
 

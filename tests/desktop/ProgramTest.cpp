@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,15 +41,20 @@ ProgramRun RunProgram(const std::string& flags) {
 }
 
 TEST(ProgramTest, HeadlessFramesEndThroughTheQuitPath) {
-    const ProgramRun run = RunProgram("--headless --frames 30 --seed 3");
+    testing_support::TempFolder data;
+    const ProgramRun run =
+        RunProgram("--headless --frames 30 --seed 3 --data-dir " + data.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The log file in the data folder has the whole run, up to the quit line.
+    EXPECT_NE(data.Read("tilestack.log").find("[Tilestack] quit after 30 frames"),
+              std::string::npos);
     EXPECT_NE(run.output.find("[Tilestack] starting headless"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[Engine] quit:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[Tilestack] quit after 30 frames"), std::string::npos) << run.output;
 }
 
 TEST(ProgramTest, UnknownFlagExitsWithUsage) {
-    const ProgramRun run = RunProgram("--headless --no-such-flag");
+    const ProgramRun run = RunProgram("--headless --no-such-flag --data-dir /nonexistent");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("unknown flag '--no-such-flag'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("usage: tilestack"), std::string::npos) << run.output;

@@ -1,0 +1,43 @@
+#include "engine/Platform.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
+
+}  // namespace
+
+void Platform::Start(const PlatformOptions& options) {
+    DataFolder::SetPath(DataFolder::Resolve(options.dataDir));
+    Assets::SetRoot(Assets::Resolve(options.assetsDir));
+    if (options.logFile) Log::OpenFile(DataFolder::Path() / "tilestack.log");
+    Log::Verbose("[Platform] data folder " + DataFolder::Path().string());
+    Log::Verbose("[Platform] assets " + Assets::Root().string());
+
+    AudioSystem::SetPathResolver(
+        [](std::string_view assetPath) { return Assets::Find(assetPath, kAudioExtensions); });
+    AudioSystem::Init(options.headless);
+
+    // Input edges are cleared first so the window's event pump, added after, feeds this frame.
+    Engine::AddFrameHook(FramePhase::PlatformEvents, [] { Input::BeginFrame(); });
+    Engine::AddFrameHook(FramePhase::PlatformEvents, [] { HttpRequest::PollAll(); });
+    Engine::AddQuitHook([] { Prefs::Save(); });
+}
+
+void Platform::Stop() {
+    if (Prefs::IsOpen()) Prefs::Close();
+    Input::Reset();
+    AudioSystem::Shutdown();
+    Log::CloseFile();
+}
+
+}  // namespace engine
