@@ -1,0 +1,16 @@
+#!/usr/bin/python3
+"""Regenerates every committed picture and sound under assets/ (run by hand, never by the build)."""
+import time
+
+import sounds
+import themes
+import tiles
+import ui
+
+if __name__ == "__main__":
+    t = time.time()
+    tiles.main()
+    ui.main()
+    themes.main()
+    sounds.main()
+    print("done in %.0f s" % (time.time() - t))
