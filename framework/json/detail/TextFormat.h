@@ -1,0 +1,30 @@
+#pragma once
+// Number and string text shared by the writer, the tree serializer and the plain readers.
+// Always the "en-US" form, independent of the C locale.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kitbase::json::detail {
+
+// General format with up to 7 (float) or 15 (double) significant digits, "E+dd" exponents.
+// `json` appends ".0" to integral texts and writes NaN and infinities as null.
+void AppendFloat(std::string& out, float v, bool json);
+void AppendDouble(std::string& out, double v, bool json);
+void AppendInt(std::string& out, int64_t v);
+void AppendUInt(std::string& out, uint64_t v);
+
+// A JSON string: quotes, escapes, and every code point outside 32..126 as \uXXXX.
+void AppendQuoted(std::string& out, std::string_view text);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, uint32_t cp);
+
+// Lenient text readers of string tokens: surrounding white space, a leading sign.
+std::optional<int64_t> ReadIntegerText(std::string_view text, int64_t min, int64_t max);
+std::optional<double> ReadNumberText(std::string_view text, bool asFloat);
+std::optional<bool> ReadBoolText(std::string_view text);
+
+}  // namespace kitbase::json::detail
