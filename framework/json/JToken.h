@@ -145,11 +145,6 @@ class JToken {
     explicit operator float() const { return AsFloat(); }
     explicit operator double() const { return AsDouble(); }
     explicit operator std::string() const { return AsString(); }
-    explicit operator std::optional<bool>() const { return GetBool(); }
-    explicit operator std::optional<int>() const { return GetInt(); }
-    explicit operator std::optional<long>() const { return GetLong(); }
-    explicit operator std::optional<float>() const { return GetFloat(); }
-    explicit operator std::optional<double>() const { return GetDouble(); }
 
     // --- copy, equality ---
     JToken Copy() const;  // deep; value copies carry no name
