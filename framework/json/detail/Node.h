@@ -66,7 +66,9 @@ class Slot {
         }
         return *this;
     }
-    ~Slot() { Drop(); }
+    ~Slot() {
+        if (kind() >= Kind::String) Drop();
+    }
 
     void Swap(Slot& o) noexcept {
         uint8_t t[16];
@@ -82,14 +84,8 @@ class Slot {
     static Slot Float(float v) { return MakeScalar(Kind::Float, v); }
     static Slot Double(double v) { return MakeScalar(Kind::Double, v); }
     static Slot String(std::string_view s) {
-        Slot r = Make(Kind::String);
-        if (s.size() <= kShortMax) {
-            r.raw_[1] = static_cast<uint8_t>(s.size());
-            if (!s.empty()) std::memcpy(r.raw_ + 2, s.data(), s.size());
-        } else {
-            r.raw_[1] = 0xFF;
-            r.SetPtr(StrRep::Make(s));
-        }
+        Slot r;
+        r.SetString(s);
         return r;
     }
     // Takes over one reference.
@@ -102,6 +98,25 @@ class Slot {
         Slot r = Make(Kind::Array);
         r.SetPtr(rep);
         return r;
+    }
+
+    // In-place setters for a slot that holds nothing yet (the parser fills its stacks with
+    // them: building a slot elsewhere and copying it in would reload bytes just stored).
+    void SetNull() { raw_[0] = static_cast<uint8_t>(Kind::Null); }
+    void SetBool(bool v) { SetScalar(Kind::Bool, v); }
+    void SetInt(int32_t v) { SetScalar(Kind::Int, v); }
+    void SetLong(int64_t v) { SetScalar(Kind::Long, v); }
+    void SetFloat(float v) { SetScalar(Kind::Float, v); }
+    void SetDouble(double v) { SetScalar(Kind::Double, v); }
+    void SetString(std::string_view s) {
+        raw_[0] = static_cast<uint8_t>(Kind::String);
+        if (s.size() <= kShortMax) {
+            raw_[1] = static_cast<uint8_t>(s.size());
+            if (!s.empty()) std::memcpy(raw_ + 2, s.data(), s.size());
+        } else {
+            raw_[1] = 0xFF;
+            SetPtr(StrRep::Make(s));
+        }
     }
 
     Kind kind() const { return static_cast<Kind>(raw_[0]); }
@@ -132,6 +147,11 @@ class Slot {
         Slot r = Make(k);
         std::memcpy(r.raw_ + 8, &v, sizeof v);
         return r;
+    }
+    template <class T>
+    void SetScalar(Kind k, T v) {
+        raw_[0] = static_cast<uint8_t>(k);
+        std::memcpy(raw_ + 8, &v, sizeof v);
     }
     template <class T>
     T Get() const {

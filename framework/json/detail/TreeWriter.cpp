@@ -30,9 +30,11 @@ void TreeWriter::Write(JsonWriter& w, const Slot& value) {
     w.DoValidation(JsonWriter::Condition::NotAProperty);
     w.PutNewline();
     w.PutIndent();
-    TreeWriter tree(*w.out_, w.prettyPrint_, w.indentValue_);
-    int indent = w.prettyPrint_ ? w.indentation_ : 0;
-    tree.Collection(value, indent, 1);
+    {
+        TreeWriter tree(*w.out_, w.prettyPrint_, w.indentValue_);
+        int indent = w.prettyPrint_ ? w.indentation_ : 0;
+        tree.Collection(value, indent, 1);
+    }
     if (w.stack_.size() == 1)
         w.hasReachedEnd_ = true;
     else
@@ -44,25 +46,25 @@ void TreeWriter::Scalar(const Slot& v) {
     switch (v.kind()) {
         case Kind::None:
         case Kind::Null:
-            out_.append("null");
+            Put("null", 4);
             break;
         case Kind::Bool:
-            out_.append(v.b() ? "true" : "false");
+            v.b() ? Put("true", 4) : Put("false", 5);
             break;
         case Kind::Int:
-            AppendInt(out_, v.i());
+            out_.Commit(WriteInt(out_.Reserve(kNumberRoom), v.i()));
             break;
         case Kind::Long:
-            AppendInt(out_, v.l());
+            out_.Commit(WriteInt(out_.Reserve(kNumberRoom), v.l()));
             break;
         case Kind::Float:
-            AppendFloat(out_, v.f(), true);
+            out_.Commit(WriteFloat(out_.Reserve(kNumberRoom), v.f(), true));
             break;
         case Kind::Double:
-            AppendDouble(out_, v.d(), true);
+            out_.Commit(WriteDouble(out_.Reserve(kNumberRoom), v.d(), true));
             break;
         case Kind::String:
-            AppendQuoted(out_, v.str());
+            Quoted(v.str());
             break;
         default:
             break;
@@ -75,38 +77,38 @@ void TreeWriter::Collection(const Slot& v, int indent, int depth) {
     const int inner = indent + unit_;
     if (v.kind() == Kind::Object) {
         const auto& members = v.obj()->members;
-        out_.push_back('{');
+        out_.Put('{');
         bool first = true;
         for (const Member& m : members) {
             if (pretty_) {
-                out_.append(first ? "\n" : ",\n");
+                first ? Put("\n", 1) : Put(",\n", 2);
                 Tabs(inner);
             } else if (!first) {
-                out_.push_back(',');
+                out_.Put(',');
             }
             first = false;
-            AppendQuoted(out_, m.key);
-            out_.append(pretty_ ? ": " : ":");
+            Quoted(m.key);
+            pretty_ ? Put(": ", 2) : out_.Put(':');
             if (m.value.IsCollection())
                 Collection(m.value, inner, depth + 1);
             else
                 Scalar(m.value);
         }
         if (pretty_) {
-            out_.push_back('\n');
+            out_.Put('\n');
             Tabs(indent);
         }
-        out_.push_back('}');
+        out_.Put('}');
     } else {
         const auto& items = v.arr()->items;
-        out_.push_back('[');
+        out_.Put('[');
         bool first = true;
         for (const Slot& item : items) {
             if (pretty_) {
-                out_.append(first ? "\n" : ",\n");
+                first ? Put("\n", 1) : Put(",\n", 2);
                 Tabs(inner);
             } else if (!first) {
-                out_.push_back(',');
+                out_.Put(',');
             }
             first = false;
             if (item.IsCollection())
@@ -115,10 +117,10 @@ void TreeWriter::Collection(const Slot& v, int indent, int depth) {
                 Scalar(item);
         }
         if (pretty_) {
-            out_.push_back('\n');
+            out_.Put('\n');
             Tabs(indent);
         }
-        out_.push_back(']');
+        out_.Put(']');
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "framework/json/JsonWriter.h"
 #include "framework/json/detail/Node.h"
+#include "framework/json/detail/OutBuffer.h"
+#include "framework/json/detail/TextFormat.h"
 
 namespace kitbase::json::detail {
 
@@ -18,10 +20,14 @@ class TreeWriter {
     void Scalar(const Slot& v);
     void Collection(const Slot& v, int indent, int depth);
     void Tabs(int n) {
-        if (n > 0) out_.append(static_cast<size_t>(n), '\t');
+        if (n > 0) out_.Repeat('\t', static_cast<size_t>(n));
+    }
+    void Put(const char* s, size_t n) { out_.Put(s, n); }
+    void Quoted(std::string_view s) {
+        out_.Commit(WriteQuoted(out_.Reserve(QuotedRoom(s.size())), s));
     }
 
-    std::string& out_;
+    OutBuffer out_;
     bool pretty_;
     int unit_;
 };

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
 
 #include "framework/json/Json.h"
@@ -184,4 +187,73 @@ TEST(JsonWriter, EscapesEverythingOutsidePrintableAscii) {
     JArray holder{all};
     auto back = JToken::Parse(holder.ToString())->AsArray()[0].AsString();
     EXPECT_EQ(back, all);
+}
+
+namespace {
+
+// printf's %.*G with the writer's ".0" rule: the definition the fast path must meet.
+template <class F>
+std::string ReferenceText(F v, int precision) {
+    char buf[64];
+    char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision).ptr;
+    std::string s(buf, end);
+    for (char& c : s) {
+        if (c == 'e') c = 'E';
+    }
+    if (s.find_first_of(".E") == std::string::npos) s += ".0";
+    return s;
+}
+
+template <class F>
+std::string WrittenText(F v) {
+    std::string s = JArray{v}.ToString();
+    return s.substr(1, s.size() - 2);
+}
+
+}  // namespace
+
+TEST(JsonWriter, FloatTextMatchesGeneralFormatEverywhere) {
+    std::mt19937_64 rng(20260101);
+    for (int i = 0; i < 50000; ++i) {
+        uint64_t bits = rng();
+        float f;
+        uint32_t b32 = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &b32, sizeof f);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(f)) {
+            ASSERT_EQ(WrittenText(f), ReferenceText(f, 7)) << b32;
+        }
+        if (std::isfinite(d)) {
+            ASSERT_EQ(WrittenText(d), ReferenceText(d, 15)) << bits;
+        }
+        // Short decimals, the usual content of game tables.
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%0*d", static_cast<int>(rng() % 100000),
+                      static_cast<int>(rng() % 4 + 1), static_cast<int>(rng() % 1000));
+        float sf = std::strtof(text, nullptr);
+        double sd = std::strtod(text, nullptr);
+        ASSERT_EQ(WrittenText(sf), ReferenceText(sf, 7)) << text;
+        ASSERT_EQ(WrittenText(sd), ReferenceText(sd, 15)) << text;
+        float scaled = sf * std::pow(10.0f, static_cast<float>(static_cast<int>(rng() % 20) - 10));
+        if (std::isfinite(scaled)) {
+            ASSERT_EQ(WrittenText(scaled), ReferenceText(scaled, 7)) << scaled;
+        }
+    }
+    for (int e = -45; e <= 38; ++e) {  // powers of ten and their neighbours
+        float p = std::pow(10.0f, static_cast<float>(e));
+        for (float v : {p, std::nextafter(p, 0.0f), std::nextafter(p, HUGE_VALF)}) {
+            if (std::isfinite(v)) {
+                ASSERT_EQ(WrittenText(v), ReferenceText(v, 7)) << v;
+            }
+        }
+    }
+    for (int e = -320; e <= 308; ++e) {
+        double p = std::pow(10.0, e);
+        for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL)}) {
+            if (std::isfinite(v)) {
+                ASSERT_EQ(WrittenText(v), ReferenceText(v, 15)) << v;
+            }
+        }
+    }
 }
