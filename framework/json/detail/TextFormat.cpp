@@ -1,0 +1,414 @@
+#include "framework/json/detail/TextFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace kitbase::json::detail {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// Powers of ten from 1e-300 to 1e300, to compare an ulp with a decimal digit's weight.
+struct Pow10Table {
+    double v[601];
+    constexpr Pow10Table() : v() {
+        v[300] = 1;
+        for (int i = 1; i <= 300; ++i) v[300 + i] = v[299 + i] * 10;
+        for (int i = 1; i <= 300; ++i) v[300 - i] = v[301 - i] / 10;
+    }
+};
+constexpr Pow10Table kPow10;
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+char* Put(char* p, const char* s, size_t n) {
+    std::memcpy(p, s, n);
+    return p + n;
+}
+
+// The precise path: printf's %.*G.
+template <class F>
+char* WritePrecise(char* p, F v, int precision, bool json) {
+    char* start = p;
+    p = std::to_chars(p, p + kNumberRoom, v, std::chars_format::general, precision).ptr;
+    bool plain = true;
+    for (char* c = start; c < p; ++c) {
+        if (*c == 'e') {
+            *c = 'E';
+            plain = false;
+        } else if (*c == '.') {
+            plain = false;
+        }
+    }
+    return json && plain ? Put(p, ".0", 2) : p;
+}
+
+// %.*G rounds the exact binary value to `precision` digits. The shortest round-trip digits
+// give the same text when they are no longer than that and the value's ulp is finer than the
+// last digit's weight: then no other decimal of that many digits lies as close.
+template <class F>
+bool ShortestIsPrecise(F a, const char* digits, int count, int exp10, int precision,
+                       int exactPowers) {
+    if (a == 0) return true;
+    int weight = exp10 - precision + 1;
+    if (count == 1 && digits[0] == '1') {
+        if (exp10 >= 0 && exp10 < exactPowers && static_cast<double>(a) == kExactPow10[exp10])
+            return true;
+        --weight;  // the value may lie just below the power of ten, in the finer decade
+    }
+    if (weight < -300 || weight > 300) return false;
+    double ulp = static_cast<double>(std::nextafter(a, std::numeric_limits<F>::infinity())) -
+                 static_cast<double>(a);
+    return ulp < kPow10.v[weight + 300];
+}
+
+template <class F>
+char* WriteGeneral(char* p, F v, int precision, bool json, int exactPowers) {
+    if (std::isnan(v)) return json ? Put(p, "null", 4) : Put(p, "NaN", 3);
+    if (std::isinf(v)) {
+        if (json) return Put(p, "null", 4);
+        return v < 0 ? Put(p, "-Infinity", 9) : Put(p, "Infinity", 8);
+    }
+    char tmp[kNumberRoom];
+    char* end = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific).ptr;
+    const char* q = tmp;
+    bool negative = *q == '-';
+    if (negative) ++q;
+    char digits[24];
+    int count = 0;
+    digits[count++] = *q++;
+    if (*q == '.')
+        for (++q; *q != 'e'; ++q) digits[count++] = *q;
+    ++q;  // 'e'
+    int exp10 = 0;
+    std::from_chars(q + (*q == '+'), end, exp10);
+    if (count > precision ||
+        !ShortestIsPrecise(std::abs(v), digits, count, exp10, precision, exactPowers))
+        return WritePrecise(p, v, precision, json);
+
+    if (negative) *p++ = '-';
+    if (exp10 < -4 || exp10 >= precision) {
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            p = Put(p, digits + 1, static_cast<size_t>(count - 1));
+        }
+        *p++ = 'E';
+        *p++ = exp10 < 0 ? '-' : '+';
+        int e = exp10 < 0 ? -exp10 : exp10;
+        if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+        *p++ = static_cast<char>('0' + e / 10 % 10);
+        *p++ = static_cast<char>('0' + e % 10);
+        return p;
+    }
+    if (exp10 >= 0) {
+        int whole = exp10 + 1;
+        if (count <= whole) {
+            p = Put(p, digits, static_cast<size_t>(count));
+            for (int i = count; i < whole; ++i) *p++ = '0';
+            return json ? Put(p, ".0", 2) : p;
+        }
+        p = Put(p, digits, static_cast<size_t>(whole));
+        *p++ = '.';
+        return Put(p, digits + whole, static_cast<size_t>(count - whole));
+    }
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = -1; i > exp10; --i) *p++ = '0';
+    return Put(p, digits, static_cast<size_t>(count));
+}
+
+char* PutEscape(char* p, uint32_t unit) {
+    p[0] = '\\';
+    p[1] = 'u';
+    p[2] = kHex[(unit >> 12) & 15];
+    p[3] = kHex[(unit >> 8) & 15];
+    p[4] = kHex[(unit >> 4) & 15];
+    p[5] = kHex[unit & 15];
+    return p + 6;
+}
+
+bool NeedsEscape(unsigned char c) {
+    return c < 32 || c > 126 || c == '"' || c == '\\';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when it is malformed.
+size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len;
+    uint32_t min;
+    if (c >= 0xF0 && c <= 0xF4) {
+        len = 4, cp = c & 0x07, min = 0x10000;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3, cp = c & 0x0F, min = 0x800;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        len = 2, cp = c & 0x1F, min = 0x80;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        unsigned char d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+}  // namespace
+
+char* WriteFloat(char* p, float v, bool json) {
+    return WriteGeneral(p, v, 7, json, 11);
+}
+char* WriteDouble(char* p, double v, bool json) {
+    return WriteGeneral(p, v, 15, json, 23);
+}
+char* WriteInt(char* p, int64_t v) {
+    return std::to_chars(p, p + kNumberRoom, v).ptr;
+}
+char* WriteUInt(char* p, uint64_t v) {
+    return std::to_chars(p, p + kNumberRoom, v).ptr;
+}
+
+char* WriteQuoted(char* p, std::string_view s) {
+    *p++ = '"';
+    const char* in = s.data();
+    const size_t n = s.size();
+    size_t i = 0;
+    for (;;) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none needs escaping: as signed bytes, text below 32 or
+        // above 126 is below 32 or equal to 127; then a quote and a backslash.
+        const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(32), del = _mm_set1_epi8(127);
+        while (i + 16 <= n) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            __m128i special = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash));
+            __m128i outside = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
+            int bits = _mm_movemask_epi8(_mm_or_si128(special, outside));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            if (bits == 0) {
+                i += 16;
+                p += 16;
+                continue;
+            }
+            int plain = __builtin_ctz(static_cast<unsigned>(bits));
+            i += static_cast<size_t>(plain);
+            p += plain;
+            break;
+        }
+#endif
+        while (i < n && !NeedsEscape(static_cast<unsigned char>(in[i]))) *p++ = in[i++];
+        if (i >= n) break;
+        unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"':
+                    p = Put(p, "\\\"", 2);
+                    break;
+                case '\\':
+                    p = Put(p, "\\\\", 2);
+                    break;
+                case 8:
+                    p = Put(p, "\\b", 2);
+                    break;
+                case 9:
+                    p = Put(p, "\\t", 2);
+                    break;
+                case 10:
+                    p = Put(p, "\\n", 2);
+                    break;
+                case 12:
+                    p = Put(p, "\\f", 2);
+                    break;
+                case 13:
+                    p = Put(p, "\\r", 2);
+                    break;
+                default:
+                    p = PutEscape(p, c);
+                    break;
+            }
+            ++i;
+            continue;
+        }
+        uint32_t cp;
+        size_t len = DecodeUtf8(s, i, cp);
+        if (len == 0) {
+            p = PutEscape(p, 0xFFFD);  // not UTF-8
+            ++i;
+        } else if (cp >= 0x10000) {
+            cp -= 0x10000;
+            p = PutEscape(p, 0xD800 + (cp >> 10));
+            p = PutEscape(p, 0xDC00 + (cp & 0x3FF));
+            i += len;
+        } else {
+            p = PutEscape(p, cp);
+            i += len;
+        }
+    }
+    *p++ = '"';
+    return p;
+}
+
+void AppendFloat(std::string& out, float v, bool json) {
+    char buf[kNumberRoom];
+    out.append(buf, WriteFloat(buf, v, json));
+}
+void AppendDouble(std::string& out, double v, bool json) {
+    char buf[kNumberRoom];
+    out.append(buf, WriteDouble(buf, v, json));
+}
+void AppendInt(std::string& out, int64_t v) {
+    char buf[kNumberRoom];
+    out.append(buf, WriteInt(buf, v));
+}
+void AppendUInt(std::string& out, uint64_t v) {
+    char buf[kNumberRoom];
+    out.append(buf, WriteUInt(buf, v));
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    size_t at = out.size();
+    out.resize(at + QuotedRoom(text.size()));
+    char* end = WriteQuoted(out.data() + at, text);
+    out.resize(static_cast<size_t>(end - out.data()));
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    char b[4];
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+        return;
+    }
+    if (cp < 0x800) {
+        b[0] = static_cast<char>(0xC0 | (cp >> 6));
+        b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        out.append(b, 2);
+    } else if (cp < 0x10000) {
+        b[0] = static_cast<char>(0xE0 | (cp >> 12));
+        b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        b[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        out.append(b, 3);
+    } else {
+        b[0] = static_cast<char>(0xF0 | (cp >> 18));
+        b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        b[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        out.append(b, 4);
+    }
+}
+
+std::optional<int64_t> ReadIntegerText(std::string_view text, int64_t min, int64_t max) {
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return std::nullopt;
+    }
+    if (s.empty()) return std::nullopt;
+    int64_t v;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    if (v < min || v > max) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ReadNumberText(std::string_view text, bool asFloat) {
+    std::string_view s = Trim(text);
+    std::string clean;
+    clean.reserve(s.size());
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    std::string_view rest = s.substr(i);
+    auto named = [&](std::string_view word) {
+        if (rest.size() != word.size()) return false;
+        for (size_t k = 0; k < word.size(); ++k)
+            if ((rest[k] | 0x20) != (word[k] | 0x20)) return false;
+        return true;
+    };
+    if (named("nan")) return std::numeric_limits<double>::quiet_NaN();
+    if (named("infinity")) {
+        double inf = std::numeric_limits<double>::infinity();
+        return clean.empty() ? inf : -inf;
+    }
+    bool digits = false;
+    for (; i < s.size(); ++i) {  // integer part, group separators allowed after a digit
+        char c = s[i];
+        if (c >= '0' && c <= '9') {
+            clean.push_back(c);
+            digits = true;
+        } else if (c == ',' && digits) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        clean.push_back('.');
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            clean.push_back(s[i]);
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        clean.push_back('e');
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
+        bool expDigits = false;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            clean.push_back(s[i]);
+            expDigits = true;
+        }
+        if (!expDigits) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    const char* b = clean.data();
+    const char* e = b + clean.size();
+    if (asFloat) {
+        float f;
+        auto r = std::from_chars(b, e, f);
+        if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
+        return f;
+    }
+    double d;
+    auto r = std::from_chars(b, e, d);
+    if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
+    return d;
+}
+
+std::optional<bool> ReadBoolText(std::string_view text) {
+    std::string_view s = Trim(text);
+    auto same = [&](std::string_view word) {
+        if (s.size() != word.size()) return false;
+        for (size_t k = 0; k < word.size(); ++k)
+            if ((s[k] | 0x20) != word[k]) return false;
+        return true;
+    };
+    if (same("true")) return true;
+    if (same("false")) return false;
+    return std::nullopt;
+}
+
+}  // namespace kitbase::json::detail
