@@ -1,0 +1,20 @@
+#include "framework/util/Tools.h"
+
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "framework/json/JsonException.h"
+
+namespace kitbase {
+
+json::JToken Tools::GetLocalJson(std::string_view key) {
+    auto text = engine::Assets::ReadText(key);
+    if (!text) throw json::JsonException("packaged table \"" + std::string(key) + "\" is missing");
+    auto token = json::JToken::Parse(*text);
+    if (!token)
+        throw json::JsonException("packaged table \"" + std::string(key) +
+                                  "\" holds no JSON value");
+    return *token;
+}
+
+}  // namespace kitbase
