@@ -114,6 +114,8 @@ class ReaderCore {
         kNull
     };
     enum NumberKind : uint8_t { kNumInt, kNumLong, kNumFloat, kNumDouble };
+    static constexpr float kFloatPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
     static int Symbol(Lex t) {
         switch (t) {
@@ -433,21 +435,35 @@ class ReaderCore {
             ThrowInvalidCharacter(q, end_);
         }
         size_t intDigits = q - digits;
+        size_t allDigits = intDigits;
+        int exp10 = 0;  // of the digits gathered in mantissa, while there are at most 19
         bool fraction = false;
         if (q < end_ && *q == '.') {
             fraction = true;
             if (++q == end_) return Truncated();
             if (*q < '0' || *q > '9') ThrowInvalidCharacter(q, end_);
-            while (q < end_ && *q >= '0' && *q <= '9') ++q;
+            while (q < end_ && *q >= '0' && *q <= '9') {
+                if (++allDigits <= 19) {
+                    mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+                    --exp10;
+                }
+                ++q;
+            }
         }
         if (q < end_ && (*q == 'e' || *q == 'E')) {
             fraction = true;
             if (++q == end_) return Truncated();
+            bool minus = *q == '-';
             if (*q == '+' || *q == '-') {
                 if (++q == end_) return Truncated();
             }
             if (*q < '0' || *q > '9') ThrowInvalidCharacter(q, end_);
-            while (q < end_ && *q >= '0' && *q <= '9') ++q;
+            int e = 0;
+            while (q < end_ && *q >= '0' && *q <= '9') {
+                if (e < 100000) e = e * 10 + (*q - '0');
+                ++q;
+            }
+            exp10 += minus ? -e : e;
         }
         if (q < end_) {
             char c = *q;
@@ -481,6 +497,14 @@ class ReaderCore {
                 }
             }
         } else if (fraction) {
+            // Exact digits and an exact power of ten: one rounding, as the full parser gives.
+            if (allDigits <= 19 && mantissa <= (1u << 24) && exp10 >= -10 && exp10 <= 10) {
+                float f = static_cast<float>(mantissa);
+                f = exp10 < 0 ? f / kFloatPow10[-exp10] : f * kFloatPow10[exp10];
+                floatValue = negative ? -f : f;
+                numberKind_ = kNumFloat;
+                return kNumber;
+            }
             auto r = std::from_chars(start, q, floatValue);
             if (r.ec == std::errc()) {
                 numberKind_ = kNumFloat;

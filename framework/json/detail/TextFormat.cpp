@@ -15,19 +15,23 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// Powers of ten from 1e-300 to 1e300, to compare an ulp with a decimal digit's weight.
+using U128 = unsigned __int128;
+
 struct Pow10Table {
-    double v[601];
+    U128 v[39];
     constexpr Pow10Table() : v() {
-        v[300] = 1;
-        for (int i = 1; i <= 300; ++i) v[300 + i] = v[299 + i] * 10;
-        for (int i = 1; i <= 300; ++i) v[300 - i] = v[301 - i] / 10;
+        v[0] = 1;
+        for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
     }
 };
 constexpr Pow10Table kPow10;
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+int BitLength(U128 x) {
+    uint64_t high = static_cast<uint64_t>(x >> 64);
+    if (high) return 128 - __builtin_clzll(high);
+    uint64_t low = static_cast<uint64_t>(x);
+    return low ? 64 - __builtin_clzll(low) : 0;
+}
 
 char* Put(char* p, const char* s, size_t n) {
     std::memcpy(p, s, n);
@@ -51,50 +55,103 @@ char* WritePrecise(char* p, F v, int precision, bool json) {
     return json && plain ? Put(p, ".0", 2) : p;
 }
 
-// %.*G rounds the exact binary value to `precision` digits. The shortest round-trip digits
-// give the same text when they are no longer than that and the value's ulp is finer than the
-// last digit's weight: then no other decimal of that many digits lies as close.
-template <class F>
-bool ShortestIsPrecise(F a, const char* digits, int count, int exp10, int precision,
-                       int exactPowers) {
-    if (a == 0) return true;
-    int weight = exp10 - precision + 1;
-    if (count == 1 && digits[0] == '1') {
-        if (exp10 >= 0 && exp10 < exactPowers && static_cast<double>(a) == kExactPow10[exp10])
-            return true;
-        --weight;  // the value may lie just below the power of ten, in the finer decade
+// %.*G rounds the exact binary value mantissa * 2^exp2 to `precision` significant digits.
+// Done exactly in 128-bit integers for the usual magnitudes; false (the precise path) for
+// very small or large values and for exact ties. Gives the digits without trailing zeros.
+bool RoundToDigits(uint64_t mantissa, int exp2, int precision, char* digits, int& count,
+                   int& exp10) {
+    int log2 = exp2 + 63 - __builtin_clzll(mantissa);
+    int e = static_cast<int>(std::floor(log2 * 0.30102999566398120));
+    const uint64_t low = static_cast<uint64_t>(kPow10.v[precision - 1]);
+    const uint64_t high = static_cast<uint64_t>(kPow10.v[precision]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int scale = precision - 1 - e;  // the value times 10^scale has `precision` digits
+        if (scale > 22 || scale < -38) return false;
+        U128 num = mantissa, den = 1;
+        if (scale >= 0)
+            num *= kPow10.v[scale];
+        else
+            den = kPow10.v[-scale];
+        if (exp2 >= 0) {
+            if (BitLength(num) + exp2 > 127) return false;
+            num <<= exp2;
+        } else {
+            if (BitLength(den) - exp2 > 125) return false;
+            den <<= -exp2;
+        }
+        U128 whole, rest;
+        if (scale >= 0) {  // den is a power of two
+            whole = num >> -std::min(exp2, 0);
+            rest = num & (den - 1);
+        } else {
+            whole = num / den;
+            rest = num % den;
+        }
+        if (whole >= high) {
+            ++e;
+            continue;
+        }
+        if (whole < low) {
+            --e;
+            continue;
+        }
+        U128 twice = rest << 1;
+        if (twice == den) return false;  // an exact tie
+        uint64_t m = static_cast<uint64_t>(whole) + (twice > den ? 1 : 0);
+        if (m == high) {  // carried into the next decade
+            m = low;
+            ++e;
+        }
+        char buf[24];
+        char* end = std::to_chars(buf, buf + sizeof buf, m).ptr;
+        while (end > buf + 1 && end[-1] == '0') --end;
+        count = static_cast<int>(end - buf);
+        std::memcpy(digits, buf, static_cast<size_t>(count));
+        exp10 = e;
+        return true;
     }
-    if (weight < -300 || weight > 300) return false;
-    double ulp = static_cast<double>(std::nextafter(a, std::numeric_limits<F>::infinity())) -
-                 static_cast<double>(a);
-    return ulp < kPow10.v[weight + 300];
+    return false;
+}
+
+// The mantissa and binary exponent of a finite, nonzero value.
+void Decompose(float v, uint64_t& mantissa, int& exp2) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    uint32_t biased = (bits >> 23) & 0xFF;
+    mantissa = bits & 0x7FFFFF;
+    if (biased) mantissa |= 0x800000;
+    exp2 = biased ? static_cast<int>(biased) - 150 : -149;
+}
+
+void Decompose(double v, uint64_t& mantissa, int& exp2) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    uint64_t biased = (bits >> 52) & 0x7FF;
+    mantissa = bits & 0xFFFFFFFFFFFFFull;
+    if (biased) mantissa |= 1ull << 52;
+    exp2 = biased ? static_cast<int>(biased) - 1075 : -1074;
 }
 
 template <class F>
-char* WriteGeneral(char* p, F v, int precision, bool json, int exactPowers) {
+char* WriteGeneral(char* p, F v, int precision, bool json) {
     if (std::isnan(v)) return json ? Put(p, "null", 4) : Put(p, "NaN", 3);
     if (std::isinf(v)) {
         if (json) return Put(p, "null", 4);
         return v < 0 ? Put(p, "-Infinity", 9) : Put(p, "Infinity", 8);
     }
-    char tmp[kNumberRoom];
-    char* end = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific).ptr;
-    const char* q = tmp;
-    bool negative = *q == '-';
-    if (negative) ++q;
     char digits[24];
-    int count = 0;
-    digits[count++] = *q++;
-    if (*q == '.')
-        for (++q; *q != 'e'; ++q) digits[count++] = *q;
-    ++q;  // 'e'
+    int count = 1;
     int exp10 = 0;
-    std::from_chars(q + (*q == '+'), end, exp10);
-    if (count > precision ||
-        !ShortestIsPrecise(std::abs(v), digits, count, exp10, precision, exactPowers))
-        return WritePrecise(p, v, precision, json);
+    digits[0] = '0';
+    if (v != 0) {
+        uint64_t mantissa;
+        int exp2;
+        Decompose(v, mantissa, exp2);
+        if (!RoundToDigits(mantissa, exp2, precision, digits, count, exp10))
+            return WritePrecise(p, v, precision, json);
+    }
 
-    if (negative) *p++ = '-';
+    if (std::signbit(v)) *p++ = '-';
     if (exp10 < -4 || exp10 >= precision) {
         *p++ = digits[0];
         if (count > 1) {
@@ -177,10 +234,10 @@ size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
 }  // namespace
 
 char* WriteFloat(char* p, float v, bool json) {
-    return WriteGeneral(p, v, 7, json, 11);
+    return WriteGeneral(p, v, 7, json);
 }
 char* WriteDouble(char* p, double v, bool json) {
-    return WriteGeneral(p, v, 15, json, 23);
+    return WriteGeneral(p, v, 15, json);
 }
 char* WriteInt(char* p, int64_t v) {
     return std::to_chars(p, p + kNumberRoom, v).ptr;
