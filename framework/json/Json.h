@@ -9,6 +9,7 @@
 #include "framework/json/JType.h"
 #include "framework/json/JValue.h"
 #include "framework/json/JsonException.h"
+#include "framework/json/JsonMapper.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonToken.h"
 #include "framework/json/JsonWriter.h"

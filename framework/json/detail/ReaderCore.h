@@ -34,6 +34,9 @@ class ReaderCore {
     int64_t longValue = 0;
     float floatValue = 0;
     double doubleValue = 0;
+    // An integer from 2^63 to 2^64 - 1 reads as a double; the mapper takes it exactly from here.
+    bool hasUnsigned = false;
+    uint64_t unsignedValue = 0;
     bool endOfJson = false;
     bool endOfInput = false;
 
@@ -472,6 +475,7 @@ class ReaderCore {
         }
         p_ = q;
         if (lookahead_) return kNumber;
+        hasUnsigned = false;
         if (!fraction && intDigits <= 19) {
             if (!negative) {
                 if (mantissa <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
@@ -509,6 +513,17 @@ class ReaderCore {
             if (r.ec == std::errc()) {
                 numberKind_ = kNumFloat;
                 return kNumber;
+            }
+        }
+        if (!fraction && !negative && intDigits <= 20) {
+            uint64_t exact = 0;
+            bool fits = true;
+            for (const char* d = digits; d < q && fits; ++d)
+                fits = !__builtin_mul_overflow(exact, 10u, &exact) &&
+                       !__builtin_add_overflow(exact, static_cast<unsigned>(*d - '0'), &exact);
+            if (fits) {
+                hasUnsigned = true;
+                unsignedValue = exact;
             }
         }
         ReadDouble(start, q, negative);
