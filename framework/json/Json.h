@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the JSON library in one include.
 
+#include "framework/json/ExtensionMethods.h"
 #include "framework/json/IToJson.h"
 #include "framework/json/JArray.h"
 #include "framework/json/JCollection.h"
