@@ -72,7 +72,7 @@ int DigitCount(uint64_t v) {
                                            10000000000000000000ull};
     int bits = 64 - __builtin_clzll(v | 1);
     int digits = (bits * 1233) >> 12;  // log10 from log2, possibly one short
-    return digits + (v >= kPowers[digits] ? 1 : 0);
+    return digits + (v >= kPowers[digits] ? 1 : 0) + (v == 0 ? 1 : 0);
 }
 
 // Writes the decimal digits of v backwards from `end`, two at a time.
