@@ -2,7 +2,7 @@
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //       fuzz/json/ParseFuzzer.cpp framework/json/*.cpp framework/json/detail/*.cpp -o json_fuzz
 //   ./json_fuzz -max_total_time=60 -max_len=4096
-// Whatever parses must write, read back to the same text, and survive copy and merge.
+// Whatever parses must write ASCII JSON that reads back stably, and survive copy and merge.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!token) return 0;
     std::string compact = token->ToString();
     std::string pretty = token->ToFormatString();
-    // The writer's text is ASCII JSON that reads back to the same tree, so writes the same.
-    auto again = kj::JToken::Parse(compact);
-    if (!again || again->ToString() != compact) std::abort();
-    auto fromPretty = kj::JToken::Parse(pretty);
-    if (!fromPretty || fromPretty->ToString() != compact) std::abort();
     for (char c : compact)
         if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) std::abort();
+    // The written text reads back, and from then on is stable. (Not always equal to the first
+    // text: bytes that are not UTF-8 become U+FFFD, so two such keys may meet as one.)
+    auto again = kj::JToken::Parse(compact);
+    if (!again) std::abort();
+    std::string normal = again->ToString();
+    auto third = kj::JToken::Parse(normal);
+    if (!third || third->ToString() != normal) std::abort();
+    auto fromPretty = kj::JToken::Parse(pretty);
+    if (!fromPretty || fromPretty->ToString() != normal) std::abort();
     kj::JToken copy = token->Copy();
     if (copy.ToString() != compact) std::abort();
     if (token->IsObject()) {
