@@ -95,12 +95,16 @@ std::string FormatNumber(double value, std::string_view format) {
 
 JToken Utils::GetJson(std::string_view key) {
     const std::string text = kitbase::security::PlayerPrefsAES::GetStringOrDefault(key, "");
+    if (text.empty()) return JObject();
+    std::string reason = "no JSON value";
     try {
         if (auto token = JToken::Parse(text)) return *token;
     } catch (const kitbase::json::JsonException& e) {
-        engine::Log::Error("[Utils] stored JSON under a preference key does not parse; using {} (" +
-                           std::string(e.what()) + ")");
+        reason = e.what();
     }
+    engine::Log::Error("[Utils] stored JSON under " +
+                       kitbase::security::PlayerPrefsAES::StoreKey(key) +
+                       " does not parse; using {} (" + reason + ")");
     return JObject();
 }
 
