@@ -1,6 +1,6 @@
 #pragma once
 // The packaged AES key: a key whose UTF-8 bytes are 16, 24 or 32 long and a 16-byte IV.
-// Read from the packaged assets on every call, never from downloaded files.
+// Read from the packaged assets once and kept, never from downloaded files.
 
 #include <string>
 #include <string_view>

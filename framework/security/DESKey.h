@@ -1,6 +1,6 @@
 #pragma once
 // The packaged DES key: a key and an IV of 8 ASCII characters each.
-// Read from the packaged assets on every call, never from downloaded files.
+// Read from the packaged assets once and kept, never from downloaded files.
 
 #include <string>
 #include <string_view>

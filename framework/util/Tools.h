@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/json/JToken.h"
+#include "framework/util/ToolsHelpers.h"
 
 namespace kitbase {
 
@@ -14,7 +15,7 @@ struct IntPair {
     int right;
 };
 
-class Tools {
+class Tools : public ToolsHelpers {
   public:
     // (0,0), (1,0), (0,1), (1,1): the offsets of the four cells of the layer below that a tile
     // covers, column offset = right, row offset = left.

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempFolder.h"
+#include "engine/assets/Assets.h"
 #include "framework/security/AESKey.h"
 #include "framework/security/AESUtil.h"
 #include "framework/security/DESKey.h"
 #include "framework/security/DESUtil.h"
 #include "framework/security/SecurityError.h"
 #include "framework/security/WWWFormAESExtention.h"
+#include "tests/support/TempFolder.h"
 
 namespace kitbase::security {
 namespace {
@@ -57,11 +58,26 @@ TEST_F(KeyAssetsTest, ReadsKeyAndIVFromTheRootSet) {
     EXPECT_EQ(DESKey::IV("Other"), "\u00e9\U0001F600\"\\/\n");
 }
 
-TEST_F(KeyAssetsTest, LoadsAgainOnEveryCall) {
+TEST_F(KeyAssetsTest, KeptAfterTheFirstReadUntilTheRootChanges) {
+    EXPECT_THROW(AESKey::Key("K"), KeyAssetError);  // a miss is not kept
     dir.Write("K.json", "{\"key\": \"one\", \"iv\": \"i\"}");
     EXPECT_EQ(AESKey::Key("K"), "one");
     dir.Write("K.json", "{\"key\": \"two\", \"iv\": \"i\"}");
+    EXPECT_EQ(AESKey::Key("K"), "one");
+    KeyAssets::SetAssetsRoot(dir.Path());
     EXPECT_EQ(AESKey::Key("K"), "two");
+}
+
+TEST(PackagedKeyRootTest, FollowsTheEngineAssetsRoot) {
+    testing_support::TempFolder other;
+    other.Write("AESKey.json", "{\"key\": \"0123456789abcdef\", \"iv\": \"fedcba9876543210\"}");
+    const auto packaged = engine::Assets::Root();
+    const std::string shipped = AESKey::DefaultKey();
+    engine::Assets::SetRoot(other.Path());
+    EXPECT_EQ(KeyAssets::AssetsRoot(), other.Path());
+    EXPECT_EQ(AESKey::DefaultKey(), "0123456789abcdef");
+    engine::Assets::SetRoot(packaged);
+    EXPECT_EQ(AESKey::DefaultKey(), shipped);
 }
 
 TEST_F(KeyAssetsTest, FailsOnMissingMalformedOrIncompleteAssets) {
@@ -70,9 +86,9 @@ TEST_F(KeyAssetsTest, FailsOnMissingMalformedOrIncompleteAssets) {
     dir.Write("Trailing.json", "{\"key\": \"k\", \"iv\": \"i\"} x");
     dir.Write("Open.json", "{\"key\": \"k\", \"iv\": \"i");
     dir.Write("BadEscape.json", "{\"key\": \"\\x\", \"iv\": \"i\"}");
-    dir.Write("LoneSurrogate.json", "{\"key\": \"\\ud800\", \"iv\": \"i\"}");
+    dir.Write("Array.json", "[\"k\", \"i\"]");
     for (std::string_view name : {"Missing", "NoIV", "Number", "Trailing", "Open", "BadEscape",
-                                  "LoneSurrogate", "../AESKey", "/etc/AESKey", "", "a\\b"}) {
+                                  "Array", "../AESKey", "/etc/AESKey", "", "a\\b"}) {
         EXPECT_THROW(KeyAssets::Load(name), KeyAssetError) << name;
     }
     EXPECT_THROW(AESUtil::DefaultEncrypt("x"), KeyAssetError);

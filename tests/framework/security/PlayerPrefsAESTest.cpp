@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/security/MD5Util.h"
@@ -94,6 +96,18 @@ TEST_F(PlayerPrefsAESTest, UndecipherableValueThrowsButOrDefaultReadsDefaultAndL
     engine::Log::RemoveSink(sink);
     engine::Log::SetQuiet(false);
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(PlayerPrefsAESTest, ValuesSurviveSavingAndReopeningTheStore) {
+    PlayerPrefsAES::SetString("lang", "zht");
+    PlayerPrefsAES::SetLong("stamp", std::numeric_limits<int64_t>::min());
+    PlayerPrefsAES::SetInt("max", std::numeric_limits<int32_t>::max());
+    ASSERT_TRUE(engine::Prefs::Save());
+    engine::Prefs::Close();
+    engine::Prefs::Open(dir_ / "prefs.db");
+    EXPECT_EQ(PlayerPrefsAES::GetString("lang"), "zht");
+    EXPECT_EQ(PlayerPrefsAES::GetLong("stamp", 0), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(PlayerPrefsAES::GetInt("max", 0), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlayerPrefsAESTest, TrailingZeroCharacterIsLost) {

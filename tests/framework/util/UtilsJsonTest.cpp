@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/json/JObject.h"
@@ -34,13 +37,31 @@ TEST_F(UtilsJsonTest, MissingValueIsAnEmptyObjectAndSavedValuesComeBack) {
     EXPECT_EQ(ui::Utils::GetJson("CommonInfo").ToString(), JToken(info).ToString());
 }
 
-TEST_F(UtilsJsonTest, DamagedValuesReadAsEmptyObject) {
+TEST_F(UtilsJsonTest, DamagedValuesReadAsEmptyObjectWithOneErrorLineEach) {
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
     engine::Log::SetQuiet(true);
-    PlayerPrefsAES::SetString("torn", "{\"level\": 7,");  // deciphers, does not parse
-    EXPECT_EQ(ui::Utils::GetJson("torn").Count(), 0);
+    const char* const unparsable[] = {"{\"level\": 7,", "5", "\"text\"", "{} trailing", "nul"};
+    for (const char* text : unparsable) {
+        errors.clear();
+        PlayerPrefsAES::SetString("torn", text);  // deciphers, does not parse as an object
+        const JToken value = ui::Utils::GetJson("torn");
+        EXPECT_TRUE(value.IsObject()) << text;
+        EXPECT_EQ(value.Count(), 0) << text;
+        EXPECT_EQ(errors.size(), 1u) << text;
+    }
+    errors.clear();
     engine::Prefs::SetString(PlayerPrefsAES::StoreKey("garbled"), "%%%");  // does not decipher
     EXPECT_TRUE(ui::Utils::GetJson("garbled").IsObject());
+    EXPECT_TRUE(ui::Utils::GetJson("garbled").IsObject());
+    EXPECT_EQ(errors.size(), 1u);  // the bad key is reported once
+    // The next save replaces the damaged value.
+    ui::Utils::SaveJson("garbled", JObject{{"level", 3}});
+    EXPECT_EQ(ui::Utils::GetJson("garbled").ToString(), JToken(JObject{{"level", 3}}).ToString());
     engine::Log::SetQuiet(false);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST(ToolsTest, OffsetsAndMissingTable) {

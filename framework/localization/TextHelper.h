@@ -1,0 +1,25 @@
+#pragma once
+// Gives the text control on its node the localized text of `Key` when it wakes. The control is
+// found through FrameworkHooks::findText (the UI layer's text components); without one, or
+// with an empty key, nothing happens.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace kitbase::localization {
+
+class TextHelper : public engine::Behaviour {
+  public:
+    std::string Key;
+    std::string OriginStringValue;  // the text the template was made with
+
+    // Editor actions: put OriginStringValue back into an empty control; empty the control.
+    void DebugRecover();
+    void DebugClean();
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace kitbase::localization
