@@ -91,6 +91,11 @@ int RecyclingList::MiddleIndex() const {
 }
 
 void RecyclingList::ConfigureContent() {
+    // The scroll axis follows `vertical` as it is now: code may set it after Awake.
+    if (ScrollRect* s = Scroll()) {
+        s->horizontal = !vertical;
+        s->vertical = vertical;
+    }
     Node* c = Content();
     if (!c) return;
     const float length = ContentLength();
@@ -333,8 +338,6 @@ void RecyclingList::Awake() {
         Log::Error("[UI] RecyclingList on \"" + node()->Name() + "\" needs a ScrollRect there");
         return;
     }
-    scroll_->horizontal = !vertical;
-    scroll_->vertical = vertical;
     ConfigureContent();
 }
 

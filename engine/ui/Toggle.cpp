@@ -37,7 +37,10 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (isOn == on) return;
+    if (isOn == on) {
+        UpdateGraphic();  // the check mark may have been set after the value
+        return;
+    }
     Ref<Toggle> self(this);
     isOn = on;
     ToggleGroup* g = registered_.Get();
@@ -47,6 +50,7 @@ void Toggle::Set(bool on, bool notify) {
             if (!self) return;
         } else if (!g->allowSwitchOff && !g->AnyTogglesOn()) {
             isOn = true;  // the last one on stays on; nothing changed
+            UpdateGraphic();
             return;
         }
     }
