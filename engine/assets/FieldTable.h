@@ -215,7 +215,7 @@ struct ValueKind<UIEvent<A...>> {
         const kitbase::json::JArray items = v.AsArray();
         for (int i = 0; i < items.Count(); ++i) {
             const kitbase::json::JToken item = items[i];
-            std::string path = ".";
+            std::string path;  // the root
             std::string call;
             if (item.IsString()) {
                 call = item.AsString();

@@ -377,6 +377,27 @@ bool EventSystem::Click(Node* node) {
     return true;
 }
 
+Node* EventSystem::FindPath(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    Node* fallback = nullptr;
+    for (Node* root : SceneManager::GetRootNodes()) {
+        if (root->Name() != rootName) continue;
+        Node* n = rest.empty() ? root : root->FindChild(rest);
+        if (!n) continue;
+        if (Live(n)) return n;
+        if (!fallback) fallback = n;
+    }
+    return fallback;
+}
+
+bool EventSystem::ClickPath(std::string_view path) {
+    Node* n = FindPath(path);
+    return n && Click(n);
+}
+
 void EventSystem::ClickAt(Vec2 canvasPoint) {
     PointerDownAt(canvasPoint);
     PointerUpAt(canvasPoint);

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/ui/RaycastSource.h"
@@ -60,7 +61,11 @@ class EventSystem {
     // A click on the first node, from `node` up its ancestors, with an IPointerClickHandler.
     // False when none is active there.
     static bool Click(Node* node);
-    static void ClickAt(Vec2 canvasPoint);  // down and up at the point
+    // The node at "Root/Child/Button" (a scene root's name, then FindChild), preferring one
+    // active in the hierarchy when several match; null when none does.
+    static Node* FindPath(std::string_view path);
+    static bool ClickPath(std::string_view path);  // Click(FindPath(path))
+    static void ClickAt(Vec2 canvasPoint);         // down and up at the point
     static void PointerDownAt(Vec2 canvasPoint);
     static void MoveTo(Vec2 canvasPoint);  // hover, and drag while pressed
     static void PointerUpAt(Vec2 canvasPoint);

@@ -264,6 +264,29 @@ TEST_F(EventSystemTest, SyntheticClickBubblesAndIgnoresInactiveNodes) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(EventSystemTest, ClickByPathPrefersTheActiveNodeOfThatPath) {
+    // Two screens of the same name: the hidden one comes first in tree order.
+    Node* hidden = Box("Screen", nullptr, {0, 0, 100, 100}, false);
+    Listen(Box("Ok", hidden, {0, 0, 50, 50}));
+    hidden->SetActive(false);
+    Node* shown = Box("Screen", nullptr, {0, 0, 100, 100}, false);
+    Node* ok = Box("Ok", shown, {0, 0, 50, 50});
+    Listen(ok);
+    Box("Label", ok, {0, 0, 10, 10});
+
+    EXPECT_EQ(EventSystem::FindPath("Screen/Ok"), ok);
+    EXPECT_EQ(EventSystem::FindPath("Screen"), shown);
+    EXPECT_TRUE(EventSystem::ClickPath("Screen/Ok/Label"));  // bubbles up to Ok
+    EXPECT_EQ(log, (std::vector<std::string>{"Ok:click"}));
+    for (const char* missing : {"", "Screen/No", "Nope/Ok", "Screen/Ok/Label/Deeper"}) {
+        SCOPED_TRACE(missing);
+        EXPECT_FALSE(EventSystem::ClickPath(missing));
+    }
+    shown->SetActive(false);
+    EXPECT_FALSE(EventSystem::ClickPath("Screen/Ok"));  // found, but nothing live to click
+    EXPECT_EQ(log.size(), 1u);
+}
+
 // --- Hover ---
 
 TEST_F(EventSystemTest, EnterAndExitFollowThePointerThroughTheTree) {
