@@ -8,6 +8,7 @@
 
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    desktop::InstallNativeHost();
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
