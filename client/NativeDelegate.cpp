@@ -1,5 +1,7 @@
 #include "client/NativeDelegate.h"
 
+#include <exception>
+
 #include "client/Client.h"
 #include "engine/core/Log.h"
 
@@ -31,7 +33,11 @@ void NativeDelegate::RemoveEvent(const std::string& name, int handle) {
 }
 
 NativeAnswer NativeDelegate::ParseAnswer(const std::string& content) {
-    return kitbase::json::JObject::Parse(content);
+    try {
+        return kitbase::json::JObject::Parse(content);
+    } catch (const std::exception&) {
+        return std::nullopt;  // not JSON at all: reaches the callback as none, like a non-object
+    }
 }
 
 engine::Routine NativeDelegate::CallNextFrame(NativeCallback callback, NativeAnswer answer) {

@@ -1,5 +1,7 @@
 #include "desktop/host/HostSettings.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
 
@@ -29,7 +31,11 @@ HostSettings HostSettings::Load(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     auto text = engine::FileUtil::ReadTextFile(file);
-    auto json = text ? JObject::Parse(*text) : std::nullopt;
+    std::optional<JObject> json;
+    try {
+        if (text) json = JObject::Parse(*text);
+    } catch (const std::exception&) {
+    }
     if (!json) {
         engine::Log::Warning("[DesktopHost] " + file.string() +
                              " is not a JSON object; default settings used");

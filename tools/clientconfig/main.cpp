@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
         std::cerr << "clientconfig: cannot read " << source << "\n";
         return 1;
     }
-    if (!kitbase::json::JObject::Parse(*text)) {
-        std::cerr << "clientconfig: " << source << " does not hold a JSON object\n";
-        return 1;
-    }
     try {
+        if (!kitbase::json::JObject::Parse(*text)) {
+            std::cerr << "clientconfig: " << source << " does not hold a JSON object\n";
+            return 1;
+        }
         if (check) {
             const auto packaged = engine::FileUtil::ReadTextFile(output);
             if (!packaged || DESUtil::DefaultDecrypt(*packaged) != *text) {
