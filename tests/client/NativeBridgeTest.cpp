@@ -5,8 +5,10 @@
 
 #include "client/Defines.h"
 #include "client/LoginModule.h"
+#include "client/NativeBackPress.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "tests/client/ClientFixture.h"
@@ -280,6 +282,25 @@ TEST_F(NativeBridgeTest, ArgumentsFollowTheProtocol) {
     EXPECT_EQ(calls[5].args, (V{R"({"IsRemoveAds":false})"}));
     EXPECT_EQ(calls[6].function, "isVideoAdsReady");
     EXPECT_EQ(calls[7].function, "showOppoStore");
+}
+
+TEST_F(NativeBridgeTest, ReleasingTheBackKeyAsksToQuit) {
+    StartClient();
+    engine::Node::Create("Scene")->AddComponent<NativeBackPress>();
+    bool release = false;
+    engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents,
+                                 [] { engine::Input::BeginFrame(); });
+    engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents, [&] {
+        if (release) engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        release = false;
+    });
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    Steps(2);
+    EXPECT_TRUE(host_->CallsOf("quit").empty());  // held, not released
+    release = true;
+    Steps(3);
+    EXPECT_EQ(host_->CallsOf("quit").size(), 1u);
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class ClientOnDesktopTest : public ::testing::Test {
         engine::Clock::SetCurrent(clock_);
         engine::DataFolder::SetPath(dir_.Path());
         engine::Prefs::Open(dir_ / "prefs.db");
+        dir_.Write("device-id", "engine-id");
         gameclient::VangoLink::Reset();
         gameclient::NativeModule::_deviceID.reset();
     }
