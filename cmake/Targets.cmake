@@ -81,8 +81,9 @@ function(tilestack_tests)
     target_link_libraries(${name} PRIVATE ${lib} test_support GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TILESTACK_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     tilestack_warnings(${name})
+    # One variable only: a list here would be split into separate properties.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "TILESTACK_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
+      PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0")
   endforeach()
 endfunction()
 

@@ -30,9 +30,11 @@ std::string MakeTable() {
     const char* sheets[] = {"Floor", "Level", "Item", "Reward"};
     for (int sheet = 0; sheet < 4; ++sheet) {
         if (sheet) s += ",";
-        s += "\"" + std::string(sheets[sheet]) +
-             "\":{\"Keys\":[\"id\",\"name\",\"layers\",\"time\",\"score\",\"weight\",\"icon\","
-             "\"cost\"],\"Values\":[";
+        s.append("\"")
+            .append(sheets[sheet])
+            .append(
+                "\":{\"Keys\":[\"id\",\"name\",\"layers\",\"time\",\"score\",\"weight\",\"icon\","
+                "\"cost\"],\"Values\":[");
         for (int row = 0; row < 1500; ++row) {
             if (row) s += ",";
             char buf[256];
@@ -43,7 +45,8 @@ std::string MakeTable() {
         }
         s += "]}";
     }
-    return s + "}";
+    s.append("}");
+    return s;
 }
 
 // About 2 MB: deep objects, long number arrays, non-ASCII strings and escapes.
@@ -59,12 +62,13 @@ std::string MakeMixed() {
     int section = 0;
     while (s.size() < 2'000'000) {
         if (section) s += ",";
-        s += "{\"id\":" + std::to_string(section) + ",\"deep\":";
-        for (int d = 0; d < 24; ++d) s += "{\"level" + std::to_string(d) + "\":";
-        s += "\"" + std::string(texts[section % 5]) + "\"";
+        s.append("{\"id\":").append(std::to_string(section)).append(",\"deep\":");
+        for (int d = 0; d < 24; ++d) s.append("{\"level").append(std::to_string(d)).append("\":");
+        s.append("\"").append(texts[section % 5]).append("\"");
         for (int d = 0; d < 24; ++d) s += "}";
         s += ",\"ints\":[";
-        for (int i = 0; i < 400; ++i) s += (i ? "," : "") + std::to_string(any(rng) - (1 << 29));
+        for (int i = 0; i < 400; ++i)
+            s.append(i ? "," : "").append(std::to_string(any(rng) - (1 << 29)));
         s += "],\"reals\":[";
         char buf[32];
         for (int i = 0; i < 200; ++i) {
@@ -73,11 +77,12 @@ std::string MakeMixed() {
         }
         s += "],\"texts\":[";
         for (int i = 0; i < 40; ++i)
-            s += std::string(i ? "," : "") + "\"" + texts[(i + section) % 5] + "\"";
+            s.append(i ? ",\"" : "\"").append(texts[(i + section) % 5]).append("\"");
         s += "],\"flags\":{\"on\":true,\"off\":false,\"none\":null}}";
         ++section;
     }
-    return s + "]}";
+    s.append("]}");
+    return s;
 }
 
 const std::string& Doc(int which) {
@@ -152,26 +157,40 @@ void WriteNlohmann(benchmark::State& state) {
     SetBytes(state, text.size());
 }
 
-// Keeps the mean time per iteration of every run, by name.
+// Keeps the median time per iteration of every benchmark, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            // Names look like "ParseOurs/0/repeats:7_median".
+            std::string name = r.benchmark_name();
+            size_t cut = name.find("/repeats:");
+            if (cut == std::string::npos) continue;
+            if (name.size() >= 7 && name.compare(name.size() - 7, 7, "_median") == 0)
+                seconds[name.substr(0, cut)] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 }  // namespace
 
-BENCHMARK(ParseOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseRapid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseNlohmann)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseSimdjson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteOurs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteRapid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteNlohmann)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Each benchmark repeats; the ratios use the medians, which a busy machine disturbs least.
+#define JSON_BENCH(f)                   \
+    BENCHMARK(f)                        \
+        ->Arg(0)                        \
+        ->Arg(1)                        \
+        ->Unit(benchmark::kMillisecond) \
+        ->Repetitions(7)                \
+        ->ReportAggregatesOnly(true)
+JSON_BENCH(ParseOurs);
+JSON_BENCH(ParseRapid);
+JSON_BENCH(ParseNlohmann);
+JSON_BENCH(ParseSimdjson);
+JSON_BENCH(WriteOurs);
+JSON_BENCH(WriteRapid);
+JSON_BENCH(WriteNlohmann);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -191,7 +210,7 @@ int main(int argc, char** argv) {
                           {"write", "WriteNlohmann", "nlohmann"}};
     for (int d = 0; d < 2; ++d) {
         for (const Peer& p : peers) {
-            std::string suffix = "/" + std::to_string(d);
+            std::string suffix = std::string("/").append(std::to_string(d));
             std::string ours = std::string(p.op) == "parse" ? "ParseOurs" : "WriteOurs";
             auto a = reporter.seconds.find(ours + suffix);
             auto b = reporter.seconds.find(p.prefix + suffix);

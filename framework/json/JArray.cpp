@@ -7,7 +7,7 @@
 
 namespace kitbase::json {
 
-JArray::JArray() : JCollection(detail::Slot::Adopt(new detail::ArrRep)) {}
+JArray::JArray() : JCollection(detail::Slot::Adopt(detail::ArrRep::Make(0))) {}
 
 JArray::JArray(std::initializer_list<JToken> items) : JArray() {
     rep()->items.reserve(items.size());

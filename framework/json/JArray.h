@@ -42,6 +42,7 @@ class JArray : public JCollection {
     bool Contains(const JToken& token) const { return IndexOf(token) >= 0; }
     void CopyTo(std::vector<JToken>& array, int start) const;
     int Count() const;
+    bool IsReadOnly() const { return false; }
 
     template <class R, class F>
     static JArray From(const R& items, F convert) {

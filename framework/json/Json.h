@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the JSON library in one include.
 
+#include "framework/json/ExtensionMethods.h"
 #include "framework/json/IToJson.h"
 #include "framework/json/JArray.h"
 #include "framework/json/JCollection.h"
@@ -9,6 +10,7 @@
 #include "framework/json/JType.h"
 #include "framework/json/JValue.h"
 #include "framework/json/JsonException.h"
+#include "framework/json/JsonMapper.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonToken.h"
 #include "framework/json/JsonWriter.h"

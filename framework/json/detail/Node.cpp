@@ -14,6 +14,33 @@ uint64_t HashKey(std::string_view key) {
 
 }  // namespace
 
+void Slot::Drop() noexcept {
+    switch (kind()) {
+        case Kind::String:
+            if (raw_[1] == 0xFF) {
+                StrRep* s = Ptr<StrRep>();
+                if (--s->refs == 0) ::operator delete(s);
+            }
+            break;
+        case Kind::Object:
+            Release(Ptr<ObjRep>());
+            break;
+        case Kind::Array:
+            Release(Ptr<ArrRep>());
+            break;
+        default:
+            break;
+    }
+    raw_[0] = static_cast<uint8_t>(Kind::None);
+}
+
+void Release(ObjRep* rep) noexcept {
+    if (--rep->refs == 0) delete rep;
+}
+void Release(ArrRep* rep) noexcept {
+    if (--rep->refs == 0) ArrRep::Free(rep);
+}
+
 int ObjRep::Find(std::string_view key) const {
     const size_t n = members.size();
     if (n <= kLinearLimit) {

@@ -67,7 +67,7 @@ class Slot {
         return *this;
     }
     ~Slot() {
-        if (kind() >= Kind::String) Drop();
+        if (Owns()) Drop();
     }
 
     void Swap(Slot& o) noexcept {
@@ -120,6 +120,10 @@ class Slot {
     }
 
     Kind kind() const { return static_cast<Kind>(raw_[0]); }
+    // Holds a reference to a node (a long string, an object or an array).
+    bool Owns() const {
+        return kind() > Kind::String || (kind() == Kind::String && raw_[1] == 0xFF);
+    }
     bool IsCollection() const { return kind() == Kind::Object || kind() == Kind::Array; }
 
     bool b() const { return Get<bool>(); }
@@ -199,8 +203,98 @@ struct ObjRep : NodeRep {
     void IndexInsert(uint32_t position) const;
 };
 
+// The elements of an array. A parsed array keeps them in the same allocation as its node;
+// growing past that moves them to a buffer of their own.
+class SlotVec {
+  public:
+    SlotVec() = default;
+    SlotVec(const SlotVec&) = delete;
+    SlotVec& operator=(const SlotVec&) = delete;
+    ~SlotVec() {
+        clear();
+        if (heap_) ::operator delete(data_);
+    }
+    void UseInline(Slot* buffer, size_t capacity) {
+        data_ = buffer;
+        cap_ = capacity;
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Slot& operator[](size_t i) { return data_[i]; }
+    const Slot& operator[](size_t i) const { return data_[i]; }
+    Slot* begin() { return data_; }
+    Slot* end() { return data_ + size_; }
+    const Slot* begin() const { return data_; }
+    const Slot* end() const { return data_ + size_; }
+    Slot& front() { return data_[0]; }
+    Slot& back() { return data_[size_ - 1]; }
+    const Slot& front() const { return data_[0]; }
+    const Slot& back() const { return data_[size_ - 1]; }
+
+    void reserve(size_t n) {
+        if (n > cap_) Regrow(n);
+    }
+    void push_back(Slot s) {
+        if (size_ == cap_) Regrow(cap_ * 2);
+        new (data_ + size_) Slot(std::move(s));
+        ++size_;
+    }
+    Slot* insert(Slot* at, Slot s) {
+        size_t i = static_cast<size_t>(at - data_);
+        push_back(std::move(s));
+        for (size_t k = size_ - 1; k > i; --k) data_[k].Swap(data_[k - 1]);
+        return data_ + i;
+    }
+    Slot* erase(Slot* at) { return erase(at, at + 1); }
+    Slot* erase(Slot* first, Slot* last) {
+        Slot* out = first;
+        for (Slot* in = last; in != end(); ++in, ++out) *out = std::move(*in);
+        for (Slot* p = out; p != end(); ++p) p->~Slot();
+        size_ = static_cast<size_t>(out - data_);
+        return first;
+    }
+    void clear() {
+        for (size_t i = 0; i < size_; ++i) data_[i].~Slot();
+        size_ = 0;
+    }
+
+  private:
+    void Regrow(size_t n) {
+        size_t cap = n < 4 ? 4 : n;
+        auto* fresh = static_cast<Slot*>(::operator new(cap * sizeof(Slot)));
+        for (size_t i = 0; i < size_; ++i) {
+            new (fresh + i) Slot(std::move(data_[i]));
+            data_[i].~Slot();
+        }
+        if (heap_) ::operator delete(data_);
+        data_ = fresh;
+        cap_ = cap;
+        heap_ = true;
+    }
+
+    Slot* data_ = nullptr;
+    size_t size_ = 0;
+    size_t cap_ = 0;
+    bool heap_ = false;
+};
+
 struct ArrRep : NodeRep {
-    std::vector<Slot> items;
+    SlotVec items;
+
+    // A node with room for `capacity` elements in the same allocation.
+    static ArrRep* Make(size_t capacity) {
+        void* memory = ::operator new(sizeof(ArrRep) + capacity * sizeof(Slot));
+        auto* rep = new (memory) ArrRep;
+        if (capacity)
+            rep->items.UseInline(
+                reinterpret_cast<Slot*>(static_cast<char*>(memory) + sizeof(ArrRep)), capacity);
+        return rep;
+    }
+    static void Free(ArrRep* rep) {
+        rep->~ArrRep();
+        ::operator delete(rep);
+    }
 };
 
 inline NodeRep* Slot::node() const {
@@ -219,33 +313,6 @@ inline void Slot::AddRef() noexcept {
         default:
             break;
     }
-}
-
-inline void Slot::Drop() noexcept {
-    switch (kind()) {
-        case Kind::String:
-            if (raw_[1] == 0xFF) {
-                StrRep* s = Ptr<StrRep>();
-                if (--s->refs == 0) ::operator delete(s);
-            }
-            break;
-        case Kind::Object:
-            Release(Ptr<ObjRep>());
-            break;
-        case Kind::Array:
-            Release(Ptr<ArrRep>());
-            break;
-        default:
-            break;
-    }
-    raw_[0] = static_cast<uint8_t>(Kind::None);
-}
-
-inline void Release(ObjRep* rep) noexcept {
-    if (--rep->refs == 0) delete rep;
-}
-inline void Release(ArrRep* rep) noexcept {
-    if (--rep->refs == 0) delete rep;
 }
 
 }  // namespace kitbase::json::detail

@@ -34,6 +34,9 @@ class ReaderCore {
     int64_t longValue = 0;
     float floatValue = 0;
     double doubleValue = 0;
+    // An integer from 2^63 to 2^64 - 1 reads as a double; the mapper takes it exactly from here.
+    bool hasUnsigned = false;
+    uint64_t unsignedValue = 0;
     bool endOfJson = false;
     bool endOfInput = false;
 
@@ -114,6 +117,8 @@ class ReaderCore {
         kNull
     };
     enum NumberKind : uint8_t { kNumInt, kNumLong, kNumFloat, kNumDouble };
+    static constexpr float kFloatPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
     static int Symbol(Lex t) {
         switch (t) {
@@ -433,21 +438,35 @@ class ReaderCore {
             ThrowInvalidCharacter(q, end_);
         }
         size_t intDigits = q - digits;
+        size_t allDigits = intDigits;
+        int exp10 = 0;  // of the digits gathered in mantissa, while there are at most 19
         bool fraction = false;
         if (q < end_ && *q == '.') {
             fraction = true;
             if (++q == end_) return Truncated();
             if (*q < '0' || *q > '9') ThrowInvalidCharacter(q, end_);
-            while (q < end_ && *q >= '0' && *q <= '9') ++q;
+            while (q < end_ && *q >= '0' && *q <= '9') {
+                if (++allDigits <= 19) {
+                    mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+                    --exp10;
+                }
+                ++q;
+            }
         }
         if (q < end_ && (*q == 'e' || *q == 'E')) {
             fraction = true;
             if (++q == end_) return Truncated();
+            bool minus = *q == '-';
             if (*q == '+' || *q == '-') {
                 if (++q == end_) return Truncated();
             }
             if (*q < '0' || *q > '9') ThrowInvalidCharacter(q, end_);
-            while (q < end_ && *q >= '0' && *q <= '9') ++q;
+            int e = 0;
+            while (q < end_ && *q >= '0' && *q <= '9') {
+                if (e < 100000) e = e * 10 + (*q - '0');
+                ++q;
+            }
+            exp10 += minus ? -e : e;
         }
         if (q < end_) {
             char c = *q;
@@ -456,6 +475,7 @@ class ReaderCore {
         }
         p_ = q;
         if (lookahead_) return kNumber;
+        hasUnsigned = false;
         if (!fraction && intDigits <= 19) {
             if (!negative) {
                 if (mantissa <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
@@ -481,10 +501,29 @@ class ReaderCore {
                 }
             }
         } else if (fraction) {
+            // Exact digits and an exact power of ten: one rounding, as the full parser gives.
+            if (allDigits <= 19 && mantissa <= (1u << 24) && exp10 >= -10 && exp10 <= 10) {
+                float f = static_cast<float>(mantissa);
+                f = exp10 < 0 ? f / kFloatPow10[-exp10] : f * kFloatPow10[exp10];
+                floatValue = negative ? -f : f;
+                numberKind_ = kNumFloat;
+                return kNumber;
+            }
             auto r = std::from_chars(start, q, floatValue);
             if (r.ec == std::errc()) {
                 numberKind_ = kNumFloat;
                 return kNumber;
+            }
+        }
+        if (!fraction && !negative && intDigits <= 20) {
+            uint64_t exact = 0;
+            bool fits = true;
+            for (const char* d = digits; d < q && fits; ++d)
+                fits = !__builtin_mul_overflow(exact, 10u, &exact) &&
+                       !__builtin_add_overflow(exact, static_cast<unsigned>(*d - '0'), &exact);
+            if (fits) {
+                hasUnsigned = true;
+                unsignedValue = exact;
             }
         }
         ReadDouble(start, q, negative);

@@ -15,22 +15,117 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-// Powers of ten from 1e-300 to 1e300, to compare an ulp with a decimal digit's weight.
+using U128 = unsigned __int128;
+
 struct Pow10Table {
-    double v[601];
+    U128 v[39];
     constexpr Pow10Table() : v() {
-        v[300] = 1;
-        for (int i = 1; i <= 300; ++i) v[300 + i] = v[299 + i] * 10;
-        for (int i = 1; i <= 300; ++i) v[300 - i] = v[301 - i] / 10;
+        v[0] = 1;
+        for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
     }
 };
 constexpr Pow10Table kPow10;
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Approximate powers of ten, 1e-330 to 1e308, for a first guess at a decimal exponent.
+struct ApproxPow10 {
+    double v[639];
+    constexpr ApproxPow10() : v() {
+        v[330] = 1;
+        for (int i = 1; i <= 308; ++i) v[330 + i] = v[329 + i] * 10;
+        for (int i = 1; i <= 330; ++i) v[330 - i] = v[331 - i] / 10;
+    }
+};
+constexpr ApproxPow10 kApprox;
+
+int BitLength(U128 x) {
+    uint64_t high = static_cast<uint64_t>(x >> 64);
+    if (high) return 128 - __builtin_clzll(high);
+    uint64_t low = static_cast<uint64_t>(x);
+    return low ? 64 - __builtin_clzll(low) : 0;
+}
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DigitCount(uint64_t v) {
+    static constexpr uint64_t kPowers[] = {1ull,
+                                           10ull,
+                                           100ull,
+                                           1000ull,
+                                           10000ull,
+                                           100000ull,
+                                           1000000ull,
+                                           10000000ull,
+                                           100000000ull,
+                                           1000000000ull,
+                                           10000000000ull,
+                                           100000000000ull,
+                                           1000000000000ull,
+                                           10000000000000ull,
+                                           100000000000000ull,
+                                           1000000000000000ull,
+                                           10000000000000000ull,
+                                           100000000000000000ull,
+                                           1000000000000000000ull,
+                                           10000000000000000000ull};
+    int bits = 64 - __builtin_clzll(v | 1);
+    int digits = (bits * 1233) >> 12;  // log10 from log2, possibly one short
+    return digits + (v >= kPowers[digits] ? 1 : 0) + (v == 0 ? 1 : 0);
+}
+
+// Writes the decimal digits of v backwards from `end`, two at a time.
+void WriteDigitsBackwards(char* end, uint64_t v) {
+    while (v >= 100) {
+        uint64_t r = v % 100;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs + r * 2, 2);
+    }
+    if (v >= 10) {
+        std::memcpy(end - 2, kPairs + v * 2, 2);
+    } else {
+        end[-1] = static_cast<char>('0' + v);
+    }
+}
+
+void WriteDigitsBackwards32(char* end, uint32_t w) {
+    while (w >= 100) {
+        uint32_t r = w % 100;
+        w /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs + r * 2, 2);
+    }
+    if (w >= 10)
+        std::memcpy(end - 2, kPairs + w * 2, 2);
+    else
+        end[-1] = static_cast<char>('0' + w);
+}
+
+char* WriteUnsigned(char* p, uint64_t v) {
+    int n = DigitCount(v);
+    if (v <= 0xFFFFFFFFu)
+        WriteDigitsBackwards32(p + n, static_cast<uint32_t>(v));
+    else
+        WriteDigitsBackwards(p + n, v);
+    return p + n;
+}
 
 char* Put(char* p, const char* s, size_t n) {
     std::memcpy(p, s, n);
+    return p + n;
+}
+
+template <size_t N>
+char* PutLiteral(char* p, const char (&s)[N]) {
+    std::memcpy(p, s, N - 1);
+    return p + N - 1;
+}
+
+// The few digits of a number: one fixed-size copy (source and target have room for it).
+char* PutDigits(char* p, const char* s, int n) {
+    std::memcpy(p, s, 16);
     return p + n;
 }
 
@@ -48,58 +143,130 @@ char* WritePrecise(char* p, F v, int precision, bool json) {
             plain = false;
         }
     }
-    return json && plain ? Put(p, ".0", 2) : p;
+    return json && plain ? PutLiteral(p, ".0") : p;
 }
 
-// %.*G rounds the exact binary value to `precision` digits. The shortest round-trip digits
-// give the same text when they are no longer than that and the value's ulp is finer than the
-// last digit's weight: then no other decimal of that many digits lies as close.
-template <class F>
-bool ShortestIsPrecise(F a, const char* digits, int count, int exp10, int precision,
-                       int exactPowers) {
-    if (a == 0) return true;
-    int weight = exp10 - precision + 1;
-    if (count == 1 && digits[0] == '1') {
-        if (exp10 >= 0 && exp10 < exactPowers && static_cast<double>(a) == kExactPow10[exp10])
-            return true;
-        --weight;  // the value may lie just below the power of ten, in the finer decade
+// %.*G rounds the exact binary value mantissa * 2^exp2 to `precision` significant digits.
+// Done exactly in 128-bit integers for the usual magnitudes; false (the precise path) for
+// very small or large values and for exact ties. Gives the digits without trailing zeros.
+bool RoundToDigits(double value, uint64_t mantissa, int exp2, int precision, char* digits,
+                   int& count, int& exp10) {
+    int log2 = exp2 + 63 - __builtin_clzll(mantissa);
+    int e = (log2 * 1233) >> 12;  // floor(log10(2^log2)): the exponent or one below
+    int next = e + 1 + 330;
+    if (next >= 0 && next < 639 && value >= kApprox.v[next]) ++e;  // a guess, checked below
+    const uint64_t low = static_cast<uint64_t>(kPow10.v[precision - 1]);
+    const uint64_t high = static_cast<uint64_t>(kPow10.v[precision]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int scale = precision - 1 - e;  // the value times 10^scale has `precision` digits
+        if (scale > 22 || scale < -38) return false;
+        uint64_t m;
+        uint64_t small;
+        if (scale >= 0 && exp2 < 0 && exp2 > -64 &&
+            !__builtin_mul_overflow(mantissa, static_cast<uint64_t>(kPow10.v[scale]), &small)) {
+            // The usual case, in 64 bits: a fraction times a power of ten, over a power of two.
+            const int shift = -exp2;
+            uint64_t whole = small >> shift;
+            uint64_t rest = small & ((uint64_t{1} << shift) - 1);
+            uint64_t half = uint64_t{1} << (shift - 1);
+            if (whole >= high) {
+                ++e;
+                continue;
+            }
+            if (whole < low) {
+                --e;
+                continue;
+            }
+            if (rest == half) return false;  // an exact tie
+            m = whole + (rest > half ? 1 : 0);
+        } else {
+            U128 num = mantissa, den = 1;
+            if (scale >= 0)
+                num *= kPow10.v[scale];
+            else
+                den = kPow10.v[-scale];
+            if (exp2 >= 0) {
+                if (BitLength(num) + exp2 > 127) return false;
+                num <<= exp2;
+            } else {
+                if (BitLength(den) - exp2 > 125) return false;
+                den <<= -exp2;
+            }
+            U128 whole = num / den;
+            U128 rest = num % den;
+            if (whole >= high) {
+                ++e;
+                continue;
+            }
+            if (whole < low) {
+                --e;
+                continue;
+            }
+            U128 twice = rest << 1;
+            if (twice == den) return false;  // an exact tie
+            m = static_cast<uint64_t>(whole) + (twice > den ? 1 : 0);
+        }
+        if (m == high) {  // carried into the next decade
+            m = low;
+            ++e;
+        }
+        if (m <= 0xFFFFFFFFu)
+            WriteDigitsBackwards32(digits + precision, static_cast<uint32_t>(m));
+        else
+            WriteDigitsBackwards(digits + precision, m);
+        count = precision;
+        while (count > 1 && digits[count - 1] == '0') --count;
+        exp10 = e;
+        return true;
     }
-    if (weight < -300 || weight > 300) return false;
-    double ulp = static_cast<double>(std::nextafter(a, std::numeric_limits<F>::infinity())) -
-                 static_cast<double>(a);
-    return ulp < kPow10.v[weight + 300];
+    return false;
+}
+
+// The mantissa and binary exponent of a finite, nonzero value.
+void Decompose(float v, uint64_t& mantissa, int& exp2) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    uint32_t biased = (bits >> 23) & 0xFF;
+    mantissa = bits & 0x7FFFFF;
+    if (biased) mantissa |= 0x800000;
+    exp2 = biased ? static_cast<int>(biased) - 150 : -149;
+}
+
+void Decompose(double v, uint64_t& mantissa, int& exp2) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    uint64_t biased = (bits >> 52) & 0x7FF;
+    mantissa = bits & 0xFFFFFFFFFFFFFull;
+    if (biased) mantissa |= 1ull << 52;
+    exp2 = biased ? static_cast<int>(biased) - 1075 : -1074;
 }
 
 template <class F>
-char* WriteGeneral(char* p, F v, int precision, bool json, int exactPowers) {
-    if (std::isnan(v)) return json ? Put(p, "null", 4) : Put(p, "NaN", 3);
+char* WriteGeneral(char* p, F v, int precision, bool json) {
+    if (std::isnan(v)) return json ? PutLiteral(p, "null") : PutLiteral(p, "NaN");
     if (std::isinf(v)) {
-        if (json) return Put(p, "null", 4);
-        return v < 0 ? Put(p, "-Infinity", 9) : Put(p, "Infinity", 8);
+        if (json) return PutLiteral(p, "null");
+        return v < 0 ? PutLiteral(p, "-Infinity") : PutLiteral(p, "Infinity");
     }
-    char tmp[kNumberRoom];
-    char* end = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific).ptr;
-    const char* q = tmp;
-    bool negative = *q == '-';
-    if (negative) ++q;
-    char digits[24];
-    int count = 0;
-    digits[count++] = *q++;
-    if (*q == '.')
-        for (++q; *q != 'e'; ++q) digits[count++] = *q;
-    ++q;  // 'e'
+    char digits[48];  // 16 readable bytes after any digit, for PutDigits
+    int count = 1;
     int exp10 = 0;
-    std::from_chars(q + (*q == '+'), end, exp10);
-    if (count > precision ||
-        !ShortestIsPrecise(std::abs(v), digits, count, exp10, precision, exactPowers))
-        return WritePrecise(p, v, precision, json);
+    digits[0] = '0';
+    if (v != 0) {
+        uint64_t mantissa;
+        int exp2;
+        Decompose(v, mantissa, exp2);
+        if (!RoundToDigits(std::fabs(static_cast<double>(v)), mantissa, exp2, precision, digits,
+                           count, exp10))
+            return WritePrecise(p, v, precision, json);
+    }
 
-    if (negative) *p++ = '-';
+    if (std::signbit(v)) *p++ = '-';
     if (exp10 < -4 || exp10 >= precision) {
         *p++ = digits[0];
         if (count > 1) {
             *p++ = '.';
-            p = Put(p, digits + 1, static_cast<size_t>(count - 1));
+            p = PutDigits(p, digits + 1, count - 1);
         }
         *p++ = 'E';
         *p++ = exp10 < 0 ? '-' : '+';
@@ -112,18 +279,18 @@ char* WriteGeneral(char* p, F v, int precision, bool json, int exactPowers) {
     if (exp10 >= 0) {
         int whole = exp10 + 1;
         if (count <= whole) {
-            p = Put(p, digits, static_cast<size_t>(count));
+            p = PutDigits(p, digits, count);
             for (int i = count; i < whole; ++i) *p++ = '0';
-            return json ? Put(p, ".0", 2) : p;
+            return json ? PutLiteral(p, ".0") : p;
         }
-        p = Put(p, digits, static_cast<size_t>(whole));
+        p = PutDigits(p, digits, whole);
         *p++ = '.';
-        return Put(p, digits + whole, static_cast<size_t>(count - whole));
+        return PutDigits(p, digits + whole, count - whole);
     }
     *p++ = '0';
     *p++ = '.';
     for (int i = -1; i > exp10; --i) *p++ = '0';
-    return Put(p, digits, static_cast<size_t>(count));
+    return PutDigits(p, digits, count);
 }
 
 char* PutEscape(char* p, uint32_t unit) {
@@ -177,16 +344,20 @@ size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
 }  // namespace
 
 char* WriteFloat(char* p, float v, bool json) {
-    return WriteGeneral(p, v, 7, json, 11);
+    return WriteGeneral(p, v, 7, json);
 }
 char* WriteDouble(char* p, double v, bool json) {
-    return WriteGeneral(p, v, 15, json, 23);
+    return WriteGeneral(p, v, 15, json);
 }
 char* WriteInt(char* p, int64_t v) {
-    return std::to_chars(p, p + kNumberRoom, v).ptr;
+    if (v < 0) {
+        *p++ = '-';
+        return WriteUnsigned(p, 0 - static_cast<uint64_t>(v));
+    }
+    return WriteUnsigned(p, static_cast<uint64_t>(v));
 }
 char* WriteUInt(char* p, uint64_t v) {
-    return std::to_chars(p, p + kNumberRoom, v).ptr;
+    return WriteUnsigned(p, v);
 }
 
 char* WriteQuoted(char* p, std::string_view s) {
@@ -226,22 +397,22 @@ char* WriteQuoted(char* p, std::string_view s) {
                     p = Put(p, "\\\"", 2);
                     break;
                 case '\\':
-                    p = Put(p, "\\\\", 2);
+                    p = PutLiteral(p, "\\\\");
                     break;
                 case 8:
-                    p = Put(p, "\\b", 2);
+                    p = PutLiteral(p, "\\b");
                     break;
                 case 9:
-                    p = Put(p, "\\t", 2);
+                    p = PutLiteral(p, "\\t");
                     break;
                 case 10:
-                    p = Put(p, "\\n", 2);
+                    p = PutLiteral(p, "\\n");
                     break;
                 case 12:
-                    p = Put(p, "\\f", 2);
+                    p = PutLiteral(p, "\\f");
                     break;
                 case 13:
-                    p = Put(p, "\\r", 2);
+                    p = PutLiteral(p, "\\r");
                     break;
                 default:
                     p = PutEscape(p, c);

@@ -44,7 +44,7 @@ Slot CopySlot(const Slot& s, int depth) {
     }
     if (s.kind() == Kind::Array) {
         CheckDepth(depth, "copying JSON tokens");
-        auto* rep = new ArrRep;
+        auto* rep = ArrRep::Make(s.arr()->items.size());
         Slot result = Slot::Adopt(rep);
         const auto& items = s.arr()->items;
         rep->items.reserve(items.size());

@@ -8,24 +8,32 @@ namespace {
 
 constexpr size_t kSmallObject = 8;
 
-Slot ScalarOf(const ReaderCore& r, JsonToken t) {
+// Fills an empty slot in place.
+inline void SetScalar(Slot& s, const ReaderCore& r, JsonToken t) {
     switch (t) {
         case JsonToken::Int:
-            return Slot::Int(r.intValue);
+            s.SetInt(r.intValue);
+            break;
         case JsonToken::Long:
-            return Slot::Long(r.longValue);
+            s.SetLong(r.longValue);
+            break;
         case JsonToken::Float:
-            return Slot::Float(r.floatValue);
+            s.SetFloat(r.floatValue);
+            break;
         case JsonToken::Double:
-            return Slot::Double(r.doubleValue);
+            s.SetDouble(r.doubleValue);
+            break;
         case JsonToken::String:
-            return Slot::String(r.text);
+            s.SetString(r.text);
+            break;
         case JsonToken::Boolean:
-            return Slot::Bool(r.boolValue);
+            s.SetBool(r.boolValue);
+            break;
         case JsonToken::Null:
-            return Slot::Null();
+            s.SetNull();
+            break;
         default:
-            return Slot();
+            break;
     }
 }
 
@@ -61,10 +69,9 @@ ObjRep* MakeObject(std::vector<Member>& members, size_t start) {
 }
 
 ArrRep* MakeArray(std::vector<Slot>& items, size_t start) {
-    auto* rep = new ArrRep;
-    auto first = items.begin() + static_cast<std::ptrdiff_t>(start);
-    rep->items.assign(std::make_move_iterator(first), std::make_move_iterator(items.end()));
-    items.erase(first, items.end());
+    auto* rep = ArrRep::Make(items.size() - start);
+    for (size_t i = start; i < items.size(); ++i) rep->items.push_back(std::move(items[i]));
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(start), items.end());
     return rep;
 }
 
@@ -72,8 +79,11 @@ ArrRep* MakeArray(std::vector<Slot>& items, size_t start) {
 
 Slot BuildTree(ReaderCore& r, JsonToken first, JsonToken& last) {
     last = first;
-    if (first != JsonToken::ObjectStart && first != JsonToken::ArrayStart)
-        return ScalarOf(r, first);
+    if (first != JsonToken::ObjectStart && first != JsonToken::ArrayStart) {
+        Slot s;
+        SetScalar(s, r, first);
+        return s;
+    }
 
     struct Frame {
         bool object;
@@ -112,8 +122,13 @@ Slot BuildTree(ReaderCore& r, JsonToken first, JsonToken& last) {
             case JsonToken::None:
                 return Slot();  // unreachable: the reader fails first
             default:
-                value = ScalarOf(r, t);
-                break;
+                if (frames.back().object) {
+                    SetScalar(members.back().value, r, t);
+                } else {
+                    items.emplace_back();
+                    SetScalar(items.back(), r, t);
+                }
+                continue;
         }
         if (frames.empty()) return value;
         if (frames.back().object) {

@@ -1,5 +1,7 @@
 #include "framework/json/detail/TreeWriter.h"
 
+#include <cstring>
+
 #include "framework/json/JType.h"
 #include "framework/json/JsonException.h"
 #include "framework/json/detail/TextFormat.h"
@@ -42,33 +44,42 @@ void TreeWriter::Write(JsonWriter& w, const Slot& value) {
     w.MaybeFlush();
 }
 
-void TreeWriter::Scalar(const Slot& v) {
+// One reservation covers the separator and the value.
+inline void TreeWriter::Scalar(const Slot& v, char separator) {
+    const bool quoted = v.kind() == Kind::String;
+    std::string_view text = quoted ? v.str() : std::string_view();
+    char* p = out_.Reserve(quoted ? QuotedRoom(text.size()) + 1 : kNumberRoom + 1);
+    if (separator) *p++ = separator;
     switch (v.kind()) {
         case Kind::None:
         case Kind::Null:
-            Put("null", 4);
+            std::memcpy(p, "null", 4), p += 4;
             break;
         case Kind::Bool:
-            v.b() ? Put("true", 4) : Put("false", 5);
+            if (v.b())
+                std::memcpy(p, "true", 4), p += 4;
+            else
+                std::memcpy(p, "false", 5), p += 5;
             break;
         case Kind::Int:
-            out_.Commit(WriteInt(out_.Reserve(kNumberRoom), v.i()));
+            p = WriteInt(p, v.i());
             break;
         case Kind::Long:
-            out_.Commit(WriteInt(out_.Reserve(kNumberRoom), v.l()));
+            p = WriteInt(p, v.l());
             break;
         case Kind::Float:
-            out_.Commit(WriteFloat(out_.Reserve(kNumberRoom), v.f(), true));
+            p = WriteFloat(p, v.f(), true);
             break;
         case Kind::Double:
-            out_.Commit(WriteDouble(out_.Reserve(kNumberRoom), v.d(), true));
+            p = WriteDouble(p, v.d(), true);
             break;
         case Kind::String:
-            Quoted(v.str());
+            p = WriteQuoted(p, text);
             break;
         default:
             break;
     }
+    out_.Commit(p);
 }
 
 void TreeWriter::Collection(const Slot& v, int indent, int depth) {
@@ -92,33 +103,42 @@ void TreeWriter::Collection(const Slot& v, int indent, int depth) {
             if (m.value.IsCollection())
                 Collection(m.value, inner, depth + 1);
             else
-                Scalar(m.value);
+                Scalar(m.value, 0);
         }
         if (pretty_) {
             out_.Put('\n');
             Tabs(indent);
         }
         out_.Put('}');
-    } else {
+    } else if (pretty_) {
         const auto& items = v.arr()->items;
         out_.Put('[');
         bool first = true;
         for (const Slot& item : items) {
-            if (pretty_) {
-                first ? Put("\n", 1) : Put(",\n", 2);
-                Tabs(inner);
-            } else if (!first) {
-                out_.Put(',');
-            }
+            first ? Put("\n", 1) : Put(",\n", 2);
+            Tabs(inner);
             first = false;
             if (item.IsCollection())
                 Collection(item, inner, depth + 1);
             else
-                Scalar(item);
+                Scalar(item, 0);
         }
-        if (pretty_) {
-            out_.Put('\n');
-            Tabs(indent);
+        out_.Put('\n');
+        Tabs(indent);
+        out_.Put(']');
+    } else {
+        // Compact arrays are the bulk of table files: the comma goes with each value.
+        const auto& items = v.arr()->items;
+        out_.Put('[');
+        char separator = 0;
+        for (const Slot& item : items) {
+            if (item.IsCollection()) {
+                if (separator) out_.Put(separator);
+                Collection(item, inner, depth + 1);
+            } else {
+                Scalar(item, separator);
+            }
+            separator = ',';
         }
         out_.Put(']');
     }

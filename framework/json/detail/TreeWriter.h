@@ -17,7 +17,7 @@ class TreeWriter {
 
   private:
     TreeWriter(std::string& out, bool pretty, int unit) : out_(out), pretty_(pretty), unit_(unit) {}
-    void Scalar(const Slot& v);
+    void Scalar(const Slot& v, char separator);  // separator 0 for none
     void Collection(const Slot& v, int indent, int depth);
     void Tabs(int n) {
         if (n > 0) out_.Repeat('\t', static_cast<size_t>(n));

@@ -330,3 +330,23 @@ TEST(JToken, PathsThroughArraysThatDoNotResolveAreNone) {
     EXPECT_EQ(o.Get("v.w").Name(), "w");
     EXPECT_EQ(o.Get("").Name(), "");
 }
+
+TEST(JToken, TreesBuiltDeeperThanTheLimitFailInsteadOfOverflowing) {
+    JArray root;
+    JArray at = root;
+    for (int i = 0; i < 600; ++i) {
+        JArray next;
+        at.Add(next);
+        at = next;
+    }
+    EXPECT_EQ(Message([&] { root.ToString(); }),
+              "Max allowed object depth reached while writing JSON text");
+    EXPECT_EQ(Message([&] { root.Copy(); }),
+              "Max allowed object depth reached while copying JSON tokens");
+    JArray target{JArray()};
+    EXPECT_EQ(Message([&] { JArray{root}.Merge(JArray{root}); }),
+              "(no error)");  // same arrays inside
+    EXPECT_EQ(
+        Message([&] { target.Merge(JArray{root}); }).rfind("Max allowed object depth reached", 0),
+        0u);
+}

@@ -170,6 +170,33 @@ TEST(JsonWriter, FloatFormats) {
     EXPECT_EQ(JToken(-inf).OptString(), "-Infinity");
 }
 
+TEST(JsonWriter, IntegerTexts) {
+    JArray a{0,
+             9,
+             10,
+             99,
+             100,
+             -1,
+             -10,
+             2147483647,
+             -2147483647 - 1,
+             4294967295L,
+             4294967296L,
+             9223372036854775807L,
+             -9223372036854775807L - 1};
+    EXPECT_EQ(a.ToString(),
+              "[0,9,10,99,100,-1,-10,2147483647,-2147483648,4294967295,4294967296,"
+              "9223372036854775807,-9223372036854775808]");
+    EXPECT_EQ((JObject{{"a", JArray{0}}}).ToString(), "{\"a\":[0]}");
+    EXPECT_EQ(JToken(0).ToString(), "0");
+    JsonWriter w;
+    w.WriteArrayStart();
+    w.Write(0u);
+    w.Write(0ull);
+    w.WriteArrayEnd();
+    EXPECT_EQ(w.ToString(), "[0,0]");
+}
+
 TEST(JsonWriter, EscapesEverythingOutsidePrintableAscii) {
     EXPECT_EQ(JArray{"\xC3\xA9/\t"}.ToString(), "[\"\\u00E9/\\t\"]");
     EXPECT_EQ(JArray{"\"\\\b\f\n\r\x01\x1F\x7F~ "}.ToString(),
