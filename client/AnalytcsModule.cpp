@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "client/NativeModule.h"
+#include "client/VangoLink.h"
 
 namespace gameclient {
 

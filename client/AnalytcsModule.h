@@ -6,15 +6,15 @@
 #include <string>
 
 #include "client/BaseModule.h"
-#include "client/VangoLink.h"
 #include "framework/json/JObject.h"
+#include "framework/online/vango/VangoConfig.h"
 
 namespace gameclient {
 
 class AnalytcsModule : public BaseModule {
   public:
     // The app identity for the platform client, read from the client when asked for.
-    class VangoConfig : public IVangoConfig {
+    class VangoConfig : public kitbase::vango::VangoConfig {
       public:
         std::string AppID() const override;
         std::string UDID() const override;

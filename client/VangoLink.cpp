@@ -1,71 +1,79 @@
 #include "client/VangoLink.h"
 
-#include "engine/core/Log.h"
+#include "client/Signal.h"
+#include "framework/online/vango/VangoCenter.h"
 
 namespace gameclient {
+
+using kitbase::vango::VangoCenter;
+
 namespace {
 
-struct LinkState {
-    std::shared_ptr<IVangoConfig> appConfig;
-    std::string curUid;
-    Signal<const kitbase::json::JObject&> configInited;
-};
+Signal<const kitbase::json::JObject&>& ConfigInited() {
+    static Signal<const kitbase::json::JObject&> signal;
+    return signal;
+}
 
-LinkState& State() {
-    static LinkState state;
-    return state;
+// The platform's slot may have been cleared (its reset) or taken; it is claimed again on every
+// subscription so the configuration always arrives here.
+void ClaimSlot() {
+    VangoCenter::OnConfigInited = [](const kitbase::json::JObject& config) {
+        ConfigInited().Raise("[VangoLink] OnConfigInited", config);
+    };
+}
+
+std::optional<std::string> Address(std::string url) {
+    if (url.empty()) return std::nullopt;
+    return url;
 }
 
 }  // namespace
 
-void VangoLink::Init(std::shared_ptr<IVangoConfig> config) {
-    State().appConfig = std::move(config);
-    engine::Log::Verbose("[VangoLink] platform client not available; configuration kept");
+void VangoLink::Init(std::shared_ptr<kitbase::vango::VangoConfig> config) {
+    if (!ConfigInited().Empty()) ClaimSlot();
+    VangoCenter::Init(std::move(config));
 }
 
 void VangoLink::SetAccount(const std::string& uid, const std::string& name) {
-    (void)name;
-    State().curUid = uid;
+    VangoCenter::SetAccount(uid, name);
 }
 
-void VangoLink::SetValid() {}
+void VangoLink::SetValid() {
+    VangoCenter::SetValid();
+}
 
 int VangoLink::SubscribeConfigInited(ConfigListener listener) {
-    return State().configInited.Add(std::move(listener));
+    ClaimSlot();
+    return ConfigInited().Add(std::move(listener));
 }
 
 void VangoLink::UnsubscribeConfigInited(int handle) {
-    State().configInited.Remove(handle);
+    ConfigInited().Remove(handle);
 }
 
 std::optional<std::string> VangoLink::CheckUpdateURL() {
-    return std::nullopt;
+    return Address(VangoCenter::CheckUpdateURL());
 }
 
 std::optional<std::string> VangoLink::FeedBackURL() {
-    return std::nullopt;
+    return Address(VangoCenter::FeedBackURL());
 }
 
-std::shared_ptr<IVangoConfig> VangoLink::AppConfig() {
-    return State().appConfig;
+std::shared_ptr<kitbase::vango::VangoConfig> VangoLink::AppConfig() {
+    return VangoCenter::AppConfig;
 }
 
-const std::string& VangoLink::CurUid() {
-    return State().curUid;
+std::string VangoLink::CurUid() {
+    return VangoCenter::CurUid.value_or(std::string());
 }
 
 size_t VangoLink::ConfigListenerCount() {
-    return State().configInited.Count();
-}
-
-void VangoLink::RaiseConfigInited(const kitbase::json::JObject& config) {
-    State().configInited.Raise("[VangoLink] OnConfigInited", config);
+    return ConfigInited().Count();
 }
 
 void VangoLink::Reset() {
-    State().appConfig.reset();
-    State().curUid.clear();
-    State().configInited.Clear();
+    ConfigInited().Clear();
+    VangoCenter::ResetState();
 }
 
 }  // namespace gameclient

@@ -12,6 +12,7 @@
 #include "engine/native/DeviceId.h"
 #include "engine/net/OpenUrl.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/online/vango/VangoCenter.h"
 
 namespace desktop {
 
@@ -120,8 +121,13 @@ std::shared_ptr<DesktopHost> DesktopHost::Install(HostSettings settings, UrlOpen
 }
 
 std::shared_ptr<DesktopHost> InstallNativeHost() {
-    return DesktopHost::Install(
-        HostSettings::Load(engine::DataFolder::Path() / HostSettings::kFileName));
+    HostSettings settings =
+        HostSettings::Load(engine::DataFolder::Path() / HostSettings::kFileName);
+    kitbase::vango::VangoSettings platform;
+    platform.apiBase = settings.platformApiBase;
+    platform.feedbackHost = settings.platformFeedbackHost;
+    kitbase::vango::VangoCenter::SetSettings(std::move(platform));
+    return DesktopHost::Install(std::move(settings));
 }
 
 std::string DesktopHost::GetFunc(int funcId) {

@@ -93,7 +93,8 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     double now_ = 0;  // seconds of frames ticked
 };
 
-// The program's host: settings from "<data folder>/native-host.json", the real browser.
+// The program's host: settings from "<data folder>/native-host.json", the real browser. The
+// platform client gets its addresses from the same settings.
 std::shared_ptr<DesktopHost> InstallNativeHost();
 
 }  // namespace desktop

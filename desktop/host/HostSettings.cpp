@@ -24,6 +24,8 @@ HostSettings HostSettings::FromJson(const JObject& json) {
     s.videoReady = json["videoReady"].OptBool(s.videoReady);
     s.moreGameUrl = json["moreGameUrl"].OptString(s.moreGameUrl);
     s.reviewUrl = json["reviewUrl"].OptString(s.reviewUrl);
+    s.platformApiBase = json["platformApiBase"].OptString(s.platformApiBase);
+    s.platformFeedbackHost = json["platformFeedbackHost"].OptString(s.platformFeedbackHost);
     return s;
 }
 

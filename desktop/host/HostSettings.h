@@ -24,6 +24,10 @@ struct HostSettings {
     bool videoReady = true;      // "videoReady": isVideoAdsReady
     std::string moreGameUrl;     // "moreGameUrl": opened by moreGame
     std::string reviewUrl;       // "reviewUrl": opened by review
+    // The game-service platform's addresses, handed to the platform client at start-up; empty
+    // keeps it off the network.
+    std::string platformApiBase;       // "platformApiBase"
+    std::string platformFeedbackHost;  // "platformFeedbackHost"
 
     static constexpr const char* kFileName = "native-host.json";
 

@@ -2,6 +2,7 @@
 
 #include "client/AnalytcsModule.h"
 #include "client/StatEvent.h"
+#include "framework/online/vango/VangoFiles.h"
 #include "tests/client/ClientFixture.h"
 
 namespace gameclient::testing {
@@ -92,6 +93,34 @@ TEST_F(AnalyticsTest, InitStartsThePlatformClientWithTheAppIdentity) {
     EXPECT_EQ(config->PkgVersion(), "1.0");
     EXPECT_EQ(config->DeviceInfo().ToString(), R"({"model":"pc"})");
     EXPECT_EQ(VangoLink::CurUid(), "engine-device-id");
+    EXPECT_EQ(kitbase::vango::VangoCenter::CurUid, "engine-device-id");
+    EXPECT_FALSE(kitbase::vango::VangoCenter::SessionId().empty());
+}
+
+TEST_F(AnalyticsTest, ThePlatformsConfigurationBecomesTheServerLayerAtStart) {
+    // The remote configuration the platform gave in an earlier run.
+    ASSERT_TRUE(kitbase::vango::VangoFiles::CreateFolders());
+    ASSERT_TRUE(
+        kitbase::vango::VangoFiles::Write(kitbase::vango::VangoFiles::ConfigFile(),
+                                          JObject{{"TypeName", "server"}, {"InterPauseCD", 60}}));
+    host_->AutoAnswer("init", 0, {Mode::AtOnce, R"({"Config":{"TypeName":"native"}})"});
+    Client* client = Client::Create();
+    client->Init(nullptr);
+    Steps(2);
+    ASSERT_TRUE(Client::IsInited());
+    EXPECT_EQ(client->Config->TypeName, "server");
+    EXPECT_EQ(client->Config->InterPauseCD, 60);
+    EXPECT_EQ(client->Config->CheckUpdateURL, std::nullopt);  // the platform has no address
+    EXPECT_EQ(client->Config->FeedbackURL, std::nullopt);
+
+    kitbase::vango::VangoSettings settings;
+    settings.apiBase = "https://platform.example/";
+    settings.feedbackHost = "https://fb.example/";
+    kitbase::vango::VangoCenter::SetSettings(settings);
+    client->Config->UpdateThirdConfig(JObject());
+    EXPECT_EQ(client->Config->CheckUpdateURL, "https://platform.example/api/update/check");
+    ASSERT_TRUE(client->Config->FeedbackURL.has_value());
+    EXPECT_EQ(client->Config->FeedbackURL->rfind("https://fb.example/", 0), 0u);
 }
 
 TEST_F(AnalyticsTest, StatEventWithoutClientIsDropped) {

@@ -70,7 +70,7 @@ TEST_F(ClientConfigTest, BrokenAssetLeavesDefaultsWithOneLogLine) {
         EXPECT_EQ(problems_.size(), 1u) << c.name;
         EXPECT_TRUE(Logged("[ClientConfig]")) << c.name;
         // The platform's configuration still becomes the server layer.
-        VangoLink::RaiseConfigInited(JObject{{"TypeName", "server"}});
+        PlatformConfigArrives(JObject{{"TypeName", "server"}});
         EXPECT_EQ(config->TypeName, "server") << c.name;
     }
     engine::Assets::SetRoot(oldRoot);
@@ -161,7 +161,7 @@ TEST_F(ClientConfigTest, NativeFeedsNativeAndThirdLayers) {
     EXPECT_EQ(config.TypeName, "native");
     EXPECT_EQ(config.InterPauseCD, 30);
 
-    VangoLink::RaiseConfigInited(JObject{{"TypeName", "server"}});
+    PlatformConfigArrives(JObject{{"TypeName", "server"}});
     EXPECT_EQ(config.TypeName, "server");
     host_->Push("Config.Update", R"({"TypeName":"third"})", Mode::AtOnce);
     EXPECT_EQ(config.TypeName, "third");
@@ -182,7 +182,7 @@ TEST_F(ClientConfigTest, DestroyedConfigLeavesThePlatformEvent) {
         EXPECT_EQ(VangoLink::ConfigListenerCount(), 1u);
     }
     EXPECT_EQ(VangoLink::ConfigListenerCount(), 0u);
-    VangoLink::RaiseConfigInited(JObject{{"TypeName", "late"}});  // nobody left to call
+    PlatformConfigArrives(JObject{{"TypeName", "late"}});  // nobody left to call
 }
 
 }  // namespace

@@ -18,12 +18,19 @@
 #include "engine/native/NativeHost.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "framework/online/vango/VangoCenter.h"
 #include "tests/support/ScriptedNativeHost.h"
 #include "tests/support/TempFolder.h"
 
 namespace gameclient::testing {
 
 using Mode = testing_support::ScriptedNativeHost::Mode;
+
+// The platform client's configuration-ready call, made the way it makes it.
+inline void PlatformConfigArrives(const kitbase::json::JObject& config) {
+    if (kitbase::vango::VangoCenter::OnConfigInited)
+        kitbase::vango::VangoCenter::OnConfigInited(config);
+}
 
 class ClientFixture : public ::testing::Test {
   protected:

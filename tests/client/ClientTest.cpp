@@ -16,6 +16,8 @@
 namespace gameclient::testing {
 namespace {
 
+using kitbase::json::JObject;
+
 // A module that records what happens to it and can be told to fail.
 struct ProbeModule : BaseModule {
     std::vector<std::string>* journal = nullptr;
@@ -204,6 +206,7 @@ TEST_F(ClientTest, RestartLeavesNothingOfTheOldClient) {
     // An answer to the old client's bridge finds no client and is dropped.
     host_->Push("Config.Update", R"({"TypeName":"late"})", Mode::AtOnce);
     EXPECT_TRUE(Logged("arrived without a client; dropped"));
+    PlatformConfigArrives(JObject{{"TypeName", "between"}});  // no configuration to reach
 
     // The new client starts afresh; the old listeners are gone with the old bus.
     Client* fresh = StartClient();
@@ -211,6 +214,9 @@ TEST_F(ClientTest, RestartLeavesNothingOfTheOldClient) {
     EventManager::Revive.Trigger();
     EXPECT_EQ(oldListenerCalls, 0);
     EXPECT_EQ(fresh->Config->TypeName, "test");
+    EXPECT_EQ(VangoLink::ConfigListenerCount(), 1u);
+    PlatformConfigArrives(JObject{{"TypeName", "server"}});
+    EXPECT_EQ(fresh->Config->TypeName, "server");
 }
 
 TEST_F(ClientTest, EveryOldModuleIsDestroyedOnceByRestart) {
