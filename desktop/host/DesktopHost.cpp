@@ -120,9 +120,10 @@ std::shared_ptr<DesktopHost> DesktopHost::Install(HostSettings settings, UrlOpen
     return host;
 }
 
-std::shared_ptr<DesktopHost> InstallNativeHost() {
+std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     HostSettings settings =
         HostSettings::Load(engine::DataFolder::Path() / HostSettings::kFileName);
+    if (windowed) settings.interWaitsForSkip = true;
     kitbase::vango::VangoSettings platform;
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
@@ -168,7 +169,13 @@ void DesktopHost::Unavailable(std::string_view function) {
 
 void DesktopHost::Tick(double seconds) {
     now_ += seconds > 0 ? seconds : 0;
-    if (ad_ && now_ >= ad_->endsAt) FinishAd(!ad_->rewarded || settings_.videoCompletes);
+    if (ad_ && now_ >= ad_->endsAt) {
+        if (ad_->rewarded) {
+            FinishAd(settings_.videoCompletes);
+        } else if (!settings_.interWaitsForSkip) {
+            FinishAd(true);
+        }
+    }
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->at <= now_) {
@@ -195,13 +202,23 @@ double DesktopHost::AdSecondsLeft() const {
     return ad_ ? std::max(0.0, ad_->endsAt - now_) : 0.0;
 }
 
+double DesktopHost::AdProgress() const {
+    if (!ad_) return 0.0;
+    const double length = ad_->endsAt - ad_->startedAt;
+    return length <= 0 ? 1.0 : std::clamp((now_ - ad_->startedAt) / length, 0.0, 1.0);
+}
+
+bool DesktopHost::CanCloseAd() const {
+    return ad_ && (ad_->rewarded || now_ >= ad_->endsAt);
+}
+
 void DesktopHost::ShowAd(std::string_view function, bool rewarded, int startId, int finishId) {
     if (ad_) {
         engine::Log::Warning("[DesktopHost] " + std::string(function) + " while an ad plays");
         Answer(finishId, FailureContent(function));
         return;
     }
-    ad_ = PlayingAd{rewarded, finishId, now_ + settings_.adSeconds};
+    ad_ = PlayingAd{rewarded, finishId, now_, now_ + settings_.adSeconds};
     Answer(startId, "{}");
 }
 
@@ -212,8 +229,23 @@ void DesktopHost::FinishAd(bool complete) {
     Answer(id, Status(complete));
 }
 
-void DesktopHost::CloseAdEarly() {
-    if (ad_) FinishAd(!ad_->rewarded);
+bool DesktopHost::CloseAdEarly() {
+    if (!CanCloseAd()) return false;
+    FinishAd(!ad_->rewarded || (now_ >= ad_->endsAt && settings_.videoCompletes));
+    return true;
+}
+
+void DesktopHost::ShowBanner(int startId, int finishId, bool isTop) {
+    HideBanner();  // one banner at a time: the new one takes the strip
+    banner_ = Banner{isTop, finishId};
+    Answer(startId, "{}");
+}
+
+void DesktopHost::HideBanner() {
+    if (!banner_) return;
+    const int id = banner_->finishId;
+    banner_.reset();
+    Answer(id, Status(true));
 }
 
 // --- the rest ---
@@ -276,12 +308,14 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
         return {};
     }
     if (f == "showBannerAds") {
-        Fail(f, Id(args, 2));  // never started: only the finish is answered
+        ShowBanner(Id(args, 1), Id(args, 2), Arg(args, 3) == "true");
         return {};
     }
-    if (f == "hideBannerAds" || f == "hideNativeAds" || f == "hideFloatAds" || f == "hideBoxAds") {
+    if (f == "hideBannerAds") {
+        HideBanner();
         return {};
     }
+    if (f == "hideNativeAds" || f == "hideFloatAds" || f == "hideBoxAds") return {};
     if (f == "showNativeAds" || f == "showFloatAds" || f == "showBoxAds") {
         Unavailable(f);
         return {};

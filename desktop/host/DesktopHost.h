@@ -1,8 +1,12 @@
 #pragma once
 // DesktopHost: the platform side of the native bridge on the desktop, speaking the game's
 // protocol (function ids, text arguments, numbered one-shot callbacks, pushed JSON events).
-//   ads         interstitials and rewarded videos "play" for adSeconds, then report; a video
-//               closed early (CloseAdEarly) reports not complete; isVideoAdsReady from settings
+//   ads         a banner takes a strip of the window (AdOverlay draws it); interstitials and
+//               rewarded videos cover the window for adSeconds with a countdown. A video that
+//               runs to the end reports watched (unless videoCompletes is off), one the player
+//               closes early reports not complete; an interstitial can be skipped only once the
+//               countdown is over, and with interWaitsForSkip (the window) it then waits for the
+//               player; isVideoAdsReady from the settings
 //   identity    device id (the engine's, kept in the data folder, unless set), package type,
 //               channel name and device info from the settings
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
@@ -47,11 +51,17 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
                      std::shared_ptr<engine::NativeProxy> proxy) override;
     std::string Call(const std::string& function, const std::vector<std::string>& args) override;
 
-    // --- the ad on show, for the window's overlay ---
+    // --- the ads on show, for the window's overlay ---
     bool IsAdPlaying() const { return ad_.has_value(); }
     bool IsVideoPlaying() const { return ad_ && ad_->rewarded; }
-    double AdSecondsLeft() const;
-    void CloseAdEarly();  // a rewarded video then reports not complete
+    double AdSecondsLeft() const;  // of the countdown
+    double AdProgress() const;     // 0..1 of the countdown
+    bool CanCloseAd() const;       // a video at any time, an interstitial after its countdown
+    // The player closes the ad: a video before its end reports not complete. False (nothing
+    // happens) when no ad plays or an interstitial's countdown still runs.
+    bool CloseAdEarly();
+    bool IsBannerShown() const { return banner_.has_value(); }
+    bool IsBannerAtTop() const { return banner_ && banner_->isTop; }
 
     // Advances the host's clock and sends what is due (the frame hook calls it).
     void Tick(double seconds);
@@ -71,7 +81,12 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     struct PlayingAd {
         bool rewarded = false;
         int finishId = -1;
+        double startedAt = 0;
         double endsAt = 0;
+    };
+    struct Banner {
+        bool isTop = false;
+        int finishId = -1;
     };
 
     void Answer(int id, std::string content, double delay = 0);
@@ -80,6 +95,8 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void OpenAddress(std::string_view function, const std::string& url);
     void ShowAd(std::string_view function, bool rewarded, int startId, int finishId);
     void FinishAd(bool complete);
+    void ShowBanner(int startId, int finishId, bool isTop);
+    void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
     std::string DeviceInfo() const;
 
@@ -88,13 +105,15 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     std::shared_ptr<engine::NativeProxy> proxy_;
     std::vector<Pending> pending_;
     std::optional<PlayingAd> ad_;
+    std::optional<Banner> banner_;
     std::vector<Notification> notifications_;
     bool removeAds_ = false;
     double now_ = 0;  // seconds of frames ticked
 };
 
-// The program's host: settings from "<data folder>/native-host.json", the real browser. The
-// platform client gets its addresses from the same settings.
-std::shared_ptr<DesktopHost> InstallNativeHost();
+// The program's host: settings from "<data folder>/native-host.json", the real browser; in a
+// window, interstitials wait for the player to skip them. The platform client gets its
+// addresses from the same settings.
+std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed);
 
 }  // namespace desktop

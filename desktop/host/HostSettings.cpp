@@ -22,6 +22,7 @@ HostSettings HostSettings::FromJson(const JObject& json) {
     if (s.adSeconds < 0) s.adSeconds = 0;
     s.videoCompletes = json["videoCompletes"].OptBool(s.videoCompletes);
     s.videoReady = json["videoReady"].OptBool(s.videoReady);
+    s.interWaitsForSkip = json["interWaitsForSkip"].OptBool(s.interWaitsForSkip);
     s.moreGameUrl = json["moreGameUrl"].OptString(s.moreGameUrl);
     s.reviewUrl = json["reviewUrl"].OptString(s.reviewUrl);
     s.platformApiBase = json["platformApiBase"].OptString(s.platformApiBase);

@@ -22,8 +22,11 @@ struct HostSettings {
     double adSeconds = 3.0;      // "adSeconds": how long an interstitial or video plays
     bool videoCompletes = true;  // "videoCompletes": a video left to run is watched to the end
     bool videoReady = true;      // "videoReady": isVideoAdsReady
-    std::string moreGameUrl;     // "moreGameUrl": opened by moreGame
-    std::string reviewUrl;       // "reviewUrl": opened by review
+    // "interWaitsForSkip": after its countdown an interstitial stays until the player skips it
+    // (the window); off, it ends by itself (headless runs and tests).
+    bool interWaitsForSkip = false;
+    std::string moreGameUrl;  // "moreGameUrl": opened by moreGame
+    std::string reviewUrl;    // "reviewUrl": opened by review
     // The game-service platform's addresses, handed to the platform client at start-up; empty
     // keeps it off the network.
     std::string platformApiBase;       // "platformApiBase"

@@ -125,6 +125,59 @@ TEST_F(DesktopHostTest, VideoClosedEarlyIsNotComplete) {
     EXPECT_EQ(proxy_->callbacks.size(), 3u);  // the video does not report a second time
 }
 
+TEST_F(DesktopHostTest, InterstitialsAreSkippableOnlyAfterTheCountdown) {
+    struct Case {
+        const char* name;
+        bool waitsForSkip;
+        bool endsByItself;
+    } cases[] = {{"headless", false, true}, {"window", true, false}};
+    int id = 200;
+    for (const auto& c : cases) {
+        HostSettings settings;
+        settings.interWaitsForSkip = c.waitsForSkip;
+        auto host = Make(settings);
+        const int finish = id + 2;
+        host->Call("showInterAds", {"win", std::to_string(id + 1), std::to_string(finish)});
+        id += 2;
+        Step(1.0f);
+        EXPECT_FALSE(host->CanCloseAd()) << c.name;
+        EXPECT_FALSE(host->CloseAdEarly()) << c.name;  // the countdown still runs
+        EXPECT_NEAR(host->AdProgress(), 1.0 / 3.0, 1e-9) << c.name;
+        Step(2.0f);
+        Step(0.1f);
+        EXPECT_EQ(host->IsAdPlaying(), !c.endsByItself) << c.name;
+        if (!c.endsByItself) {
+            for (int i = 0; i < 20; ++i) Step(1.0f);
+            EXPECT_TRUE(host->IsAdPlaying()) << c.name;  // waits for the player
+            EXPECT_TRUE(host->CanCloseAd()) << c.name;
+            EXPECT_TRUE(host->CloseAdEarly()) << c.name;
+            Step(0.1f);
+        }
+        EXPECT_EQ(proxy_->Answer(finish), R"({"Status":true})") << c.name;
+    }
+}
+
+TEST_F(DesktopHostTest, BannerTakesItsStripUntilHidden) {
+    auto host = Make();
+    host->Call("showBannerAds", {"", "1", "2", "false"});
+    EXPECT_TRUE(host->IsBannerShown());
+    EXPECT_FALSE(host->IsBannerAtTop());
+    Step(0.1f);
+    EXPECT_EQ(proxy_->Answer(1), "{}");
+    EXPECT_FALSE(proxy_->Answer(2));
+    host->Call("showBannerAds", {"", "3", "4", "true"});  // the new banner replaces the old
+    EXPECT_TRUE(host->IsBannerAtTop());
+    host->Call("hideBannerAds", {});
+    EXPECT_FALSE(host->IsBannerShown());
+    Step(0.1f);
+    EXPECT_EQ(proxy_->Answer(2), R"({"Status":true})");
+    EXPECT_EQ(proxy_->Answer(3), "{}");
+    EXPECT_EQ(proxy_->Answer(4), R"({"Status":true})");
+    host->Call("hideBannerAds", {});  // nothing shown: nothing answered
+    Step(0.1f);
+    EXPECT_EQ(proxy_->callbacks.size(), 4u);
+}
+
 TEST_F(DesktopHostTest, IdentityComesFromTheDataFolderAndSettings) {
     auto plain = Make();
     EXPECT_EQ(plain->Call("getDeviceID", {}), "engine-id");
@@ -200,17 +253,15 @@ TEST_F(DesktopHostTest, WhatTheDesktopCannotDoAnswersWithTheFailureForm) {
         {"fetchAppLinkData", {"18"}},
         {"login", {"{}", "19"}},
         {"order", {"{}", "20"}},
-        {"showBannerAds", {"home", "21", "22", "false"}},
     };
     for (const auto& [function, args] : calls) EXPECT_EQ(host->Call(function, args), "");
     host->Call("login", {"{}", "-1"});  // no callback: nothing to answer
     Step(0.1f);
-    ASSERT_EQ(proxy_->callbacks.size(), 11u);
+    ASSERT_EQ(proxy_->callbacks.size(), 10u);
     for (const auto& [id, content] : proxy_->callbacks) {
         const JObject answer = JObject::OptParse(content);
         EXPECT_FALSE(answer["Status"].AsBool()) << id;
         EXPECT_EQ(answer["Code"].AsInt(), -1) << id;
-        EXPECT_NE(id, 21);  // a banner never starts
     }
     EXPECT_EQ(host->Call("showLeaderboard", {"x"}), "");  // no callback: logged only
 }
