@@ -53,6 +53,8 @@ void AdService::FollowClient() {
         configHandle_ = client->Config->AddOnChange([this] { OnInterConfig(); });
     }
     OnInterConfig();
+    // A period whose routine ran on a client that a restart destroyed would never end.
+    if (RemoveAds && !hooks.startRoutine && !routineClient_ && client) StartRemoveAdsRoutine();
 }
 
 void AdService::OnInterConfig() {
@@ -125,6 +127,7 @@ void AdService::ShowVideo(std::function<void()> finish, std::function<void()> st
 
 bool AdService::ShowInter(const std::string& placement, std::function<void()> finish,
                           std::function<void()> start) {
+    FollowClient();
     if (RemoveAds || !CheckInter(placement)) return false;
     StatEvent::Ad_Is_Play.Trigger(JObject{{placement, 1}});
     if (placement == "win" || placement == "lose") {
@@ -173,6 +176,7 @@ void AdService::StartRemoveAdsRoutine() {
     if (hooks.startRoutine) {
         hooks.startRoutine(std::move(routine));
     } else if (Client* client = Client::Ins()) {
+        routineClient_ = client;
         client->StartRoutine(std::move(routine));
     } else {
         engine::Log::Warning("[AdService] no scheduler to run the remove-ads period on");

@@ -74,7 +74,8 @@ class AdService {
     std::map<std::string, int> _interCount;
     std::optional<kitbase::json::JObject> _interTargetCount;
     Signal<int64_t> removeAdsChange_;
-    engine::Ref<Client> configClient_;  // whose configuration we listen to
+    engine::Ref<Client> configClient_;   // whose configuration we listen to
+    engine::Ref<Client> routineClient_;  // runs the period's routine when no hook is set
     int configHandle_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -4,6 +4,7 @@
 #include "client/AdsModule.h"
 #include "client/Defines.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "tests/client/ClientFixture.h"
@@ -245,6 +246,21 @@ TEST_F(AdsTest, NewPeriodCountsDownOnceASecond) {
     EXPECT_EQ(changes, (std::vector<int64_t>{3, 2, 1, 0}));
     EXPECT_FALSE(service_->RemoveAds);
     service_->RemoveRemoveAdsChange(h);
+}
+
+TEST_F(AdsTest, APeriodOutlivesARestart) {
+    engine::SceneManager::RegisterScene("Menu", [] {});
+    client_->Config->UpdateNativeConfig(JObject{{"RemoveAdsTime", 4}});
+    service_->Load();
+    service_->AddRemoveAdsTime();
+    Steps(2, 0.5f);
+    Client::RestartGame();  // the period's routine goes with the old client
+    client_ = StartClient();
+    EXPECT_FALSE(service_->ShowInter(""));  // still in the period, now ticking on the new client
+    EXPECT_TRUE(service_->RemoveAds);
+    Steps(8, 0.5f);
+    EXPECT_FALSE(service_->RemoveAds);
+    EXPECT_TRUE(service_->ShowInter(""));
 }
 
 TEST_F(AdsTest, InitAsksForAdsAndUpdateSendsTheFlag) {
