@@ -18,6 +18,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "framework/json/JObject.h"
+#include "framework/online/vango/VangoCenter.h"
 #include "tests/support/TempFolder.h"
 
 namespace desktop {
@@ -80,6 +81,16 @@ TEST_F(ClientOnDesktopTest, StartUpTakesTheHostsConfiguration) {
     EXPECT_EQ(client->Config->RemoveAdsTime, 120);
     EXPECT_EQ(client->Native->GetDeviceID(), "desk-1");
     EXPECT_EQ(gameclient::VangoLink::CurUid(), "desk-1");
+}
+
+TEST_F(ClientOnDesktopTest, WithoutASetIdTheEnginesDeviceIdIsUsedAndKept) {
+    Client* client = Start({});
+    EXPECT_EQ(client->Native->GetDeviceID(), "engine-id");
+    EXPECT_EQ(kitbase::vango::VangoCenter::CurUid, "engine-id");
+    // Kept under "UDID": a later run reads it back even when the engine's id changed.
+    dir_.Write("device-id", "another-id");
+    gameclient::NativeModule::_deviceID.reset();
+    EXPECT_EQ(client->Native->GetDeviceID(), "engine-id");
 }
 
 TEST_F(ClientOnDesktopTest, StatEventParametersReachTheAnalyticsFile) {
