@@ -87,7 +87,7 @@ int64_t RunHeadless(int64_t frames) {
     return done;
 }
 
-std::optional<int64_t> RunWindowed(int64_t frames) {
+std::optional<int64_t> RunWindowed(int64_t frames, WindowOverlay overlay) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our handlers take the quit path
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error(std::string("[Tilestack] SDL video could not start: ") + SDL_GetError());
@@ -114,11 +114,13 @@ std::optional<int64_t> RunWindowed(int64_t frames) {
     const int eventsHook =
         engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents, PollEvents);
     // Stands in for the renderer until it exists: a dark, empty frame.
-    const int renderHook = engine::Engine::AddFrameHook(engine::FramePhase::Render, [renderer] {
-        SDL_SetRenderDrawColor(renderer, 18, 18, 24, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    });
+    const int renderHook =
+        engine::Engine::AddFrameHook(engine::FramePhase::Render, [renderer, overlay] {
+            SDL_SetRenderDrawColor(renderer, 18, 18, 24, 255);
+            SDL_RenderClear(renderer);
+            if (overlay) overlay(renderer);
+            SDL_RenderPresent(renderer);
+        });
 
     using Clock = std::chrono::steady_clock;
     int64_t done = 0;

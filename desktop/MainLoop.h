@@ -5,7 +5,10 @@
 // (frames < 0: no limit); the caller then runs the quit path.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+struct SDL_Renderer;
 
 namespace desktop {
 
@@ -18,8 +21,11 @@ void InstallQuitSignalHandlers();
 // Returns the number of frames run.
 int64_t RunHeadless(int64_t frames);
 
+// Drawn over each frame just before it is presented (the desktop host's ads).
+using WindowOverlay = std::function<void(SDL_Renderer*)>;
+
 // Opens the "Tilestack" window (portrait 540 x 960, resizable) and runs frames in it. Returns
 // the number of frames run, or nothing if SDL or the window could not be set up (logged).
-std::optional<int64_t> RunWindowed(int64_t frames);
+std::optional<int64_t> RunWindowed(int64_t frames, WindowOverlay overlay = {});
 
 }  // namespace desktop

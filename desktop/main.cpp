@@ -8,6 +8,8 @@
 
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "desktop/host/AdOverlay.h"
+#include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
@@ -71,7 +74,9 @@ int main(int argc, char** argv) {
     int64_t frames = 0;
     if (headless) {
         frames = desktop::RunHeadless(options.frames);
-    } else if (auto ran = desktop::RunWindowed(options.frames)) {
+    } else if (auto ran = desktop::RunWindowed(options.frames, [host](SDL_Renderer* renderer) {
+                   desktop::AdOverlay::Frame(*host, renderer);
+               })) {
         frames = *ran;
     } else {
         engine::Platform::Stop();

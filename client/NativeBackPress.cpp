@@ -1,0 +1,15 @@
+#include "client/NativeBackPress.h"
+
+#include "client/Client.h"
+#include "client/NativeModule.h"
+#include "engine/input/Input.h"
+
+namespace gameclient {
+
+void NativeBackPress::Update() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    Client* client = Client::Ins();
+    if (client && client->Native) client->Native->Quit();
+}
+
+}  // namespace gameclient

@@ -1,0 +1,44 @@
+#pragma once
+// What the desktop host answers with: identity, the native init answer and how ads behave.
+// Read from "<data folder>/native-host.json" when present (every member optional), so a tester
+// can change the channel, the configuration layer or the ad outcome without a rebuild.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "framework/json/JObject.h"
+
+namespace desktop {
+
+struct HostSettings {
+    std::string channelName = "desktop";              // "channelName"
+    std::string pkgType = "desktop";                  // "pkgType"
+    std::string version = "1.0.0";                    // "version", reported in the device info
+    std::optional<std::string> deviceId;              // "deviceId"; none: the engine's device id
+    kitbase::json::JObject deviceInfo;                // "deviceInfo", merged over the host's own
+    kitbase::json::JObject config;                    // "config": the init answer's "Config"
+    std::optional<kitbase::json::JObject> loginData;  // "loginData"
+    double adSeconds = 3.0;      // "adSeconds": how long an interstitial or video plays
+    bool videoCompletes = true;  // "videoCompletes": a video left to run is watched to the end
+    bool videoReady = true;      // "videoReady": isVideoAdsReady
+    // "interWaitsForSkip": after its countdown an interstitial stays until the player skips it
+    // (the window); off, it ends by itself (headless runs and tests).
+    bool interWaitsForSkip = false;
+    std::string moreGameUrl;  // "moreGameUrl": opened by moreGame
+    std::string reviewUrl;    // "reviewUrl": opened by review
+    // The game-service platform's addresses, handed to the platform client at start-up; empty
+    // keeps it off the network.
+    std::string platformApiBase;       // "platformApiBase"
+    std::string platformFeedbackHost;  // "platformFeedbackHost"
+
+    static constexpr const char* kFileName = "native-host.json";
+
+    // Defaults overlaid with the members of a JSON object; members of the wrong kind are ignored.
+    static HostSettings FromJson(const kitbase::json::JObject& json);
+    // FromJson of the file; the defaults when it is missing, and with a log line when it is
+    // not a JSON object.
+    static HostSettings Load(const std::filesystem::path& file);
+};
+
+}  // namespace desktop
