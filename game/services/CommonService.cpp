@@ -120,7 +120,8 @@ void CommonService::ChangeItemAmount(ItemType type, int amount) {
 
 void CommonService::ConsumeItem(ItemType type, int amount,
                                 const std::function<void(bool)>& onDone) {
-    if (GetItemAmount(type) < amount) {
+    // A negative amount would grant items through a spending path.
+    if (amount < 0 || GetItemAmount(type) < amount) {
         if (onDone) onDone(false);
         return;
     }

@@ -41,7 +41,7 @@ class CommonService : public IService {
     int GetItemAmount(ItemType type) const;  // 0 for a kind without an entry
     // Adds a signed amount, kept within 0..INT_MAX, then raises the kind's callbacks.
     void ChangeItemAmount(ItemType type, int amount);
-    // All or nothing: onDone(false) and no change when the player holds less.
+    // All or nothing: onDone(false) and no change when the player holds less (or amount < 0).
     void ConsumeItem(ItemType type, int amount, const std::function<void(bool)>& onDone);
     static int ItemDefaultNum(ItemType type);
     int AddItemChange(ItemType type, std::function<void()> callback);  // returns an id

@@ -110,6 +110,10 @@ TEST_F(ProfileTest, ItemAmountsClampAndConsumptionIsAllOrNothing) {
     p.ConsumeItem(ItemType::Tips, 1, [&](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     EXPECT_TRUE(raised.empty());
+    result = true;
+    p.ConsumeItem(ItemType::Tips, -3, [&](bool ok) { result = ok; });  // no grant by spending
+    EXPECT_FALSE(result);
+    EXPECT_EQ(p.GetItemAmount(ItemType::Tips), 0);
     p.RemoveItemChange(ItemType::Coin, coin);
     game::Item(ItemType::Coin, 7).GetThis();  // no profile in the registry: nothing
     p.ChangeItemAmount(ItemType::Coin, 1);
