@@ -248,4 +248,22 @@ TEST_F(TrayTest, ANewGameStartsWithAnEmptyTray) {
     EXPECT_EQ(k, 0);
 }
 
+TEST_F(TrayTest, ANewGameLeavesNoTileOfTheLastOneStanding) {
+    SquareCell* hovered = Cell(5, 0, 1);
+    hovered->OnPointEnter();
+    TapAll({0, 1});
+    ASSERT_TRUE(Tray()->Revoke());  // flying back when the new game is dealt
+    ASSERT_TRUE(StartLevel(2));
+    Settle();
+    engine::Node* above = board_->showBoard.Get();
+    for (int i = 0; i < above->ChildCount(); ++i)
+        EXPECT_FALSE(above->GetChild(i)->ActiveSelf()) << "child " << i;
+    int standing = 0;
+    for (int layer = 1; layer <= 6; ++layer) {
+        engine::Node* l = board_->Layer(layer);
+        for (int i = 0; i < l->ChildCount(); ++i) standing += l->GetChild(i)->ActiveSelf();
+    }
+    EXPECT_EQ(standing, 12);
+}
+
 }  // namespace
