@@ -266,4 +266,14 @@ TEST_F(TrayTest, ANewGameLeavesNoTileOfTheLastOneStanding) {
     EXPECT_EQ(standing, 12);
 }
 
+TEST_F(TrayTest, ATileStillFlyingBackWhenANewGameIsDealtLeavesTheNewModelAlone) {
+    SquareCell* a = Tap(0);  // (0,0) of layer 1; level 2 has no tile there
+    ASSERT_TRUE(Tray()->Revoke());
+    ASSERT_TRUE(Data()->InitLevelData(2, true));  // a board that keeps its old tiles
+    Settle();
+    EXPECT_FALSE(Data()->levelData->Levels()[0]->IsHearACell(0, 0));
+    EXPECT_FALSE(a->node()->ActiveSelf());
+    EXPECT_FALSE(a->IsReturning());
+}
+
 }  // namespace
