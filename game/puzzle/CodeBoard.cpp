@@ -83,6 +83,7 @@ void CodeBoard::GenCells() {
     };
     for (const auto& f : floors) park(f.Get());
     park(showBoard.Get());
+    if (StoreCellController* t = tray.Get()) t->SyncGame();
     if (!data->levelData) return;
     std::vector<SquareCell*> made;
     for (const auto& floor : data->levelData->Levels()) {

@@ -264,6 +264,9 @@ TEST_F(TrayTest, ANewGameLeavesNoTileOfTheLastOneStanding) {
         for (int i = 0; i < l->ChildCount(); ++i) standing += l->GetChild(i)->ActiveSelf();
     }
     EXPECT_EQ(standing, 12);
+    for (const auto& anchor : Tray()->cells)
+        for (int i = 0; i < anchor->ChildCount(); ++i)
+            EXPECT_FALSE(anchor->GetChild(i)->ActiveSelf());
 }
 
 TEST_F(TrayTest, ATileStillFlyingBackWhenANewGameIsDealtLeavesTheNewModelAlone) {
