@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -71,8 +72,13 @@ class PuzzleFixture : public ::testing::Test {
         dir_.Write("assets/Theme/i_skin_1.png", "");
         dir_.Write("assets/Data.json", kDataTable);
         dir_.Write("assets/PigConfig.json", kPigTable);
+        // The enciphered preferences need the packaged key assets.
+        for (const char* key : {"AESKey.json", "DESKey.json"})
+            fs::copy_file(fs::path(TILESTACK_SOURCE_DIR) / "assets" / key, dir_ / "assets" / key,
+                          fs::copy_options::overwrite_existing);
         WriteExtraAssets();
         engine::Assets::SetRoot(dir_ / "assets");
+        engine::Resources::ClearCache();
         engine::Prefs::Open(dir_ / "prefs.db");
         engine::Random::Seed(7);
         kitbase::Tools::ClearPool();
@@ -91,6 +97,7 @@ class PuzzleFixture : public ::testing::Test {
         game::EntryPoints::Reset();
         engine::Prefs::Close();
         engine::Assets::SetRoot({});
+        engine::Resources::ClearCache();
         engine::Log::SetQuiet(false);
     }
     virtual void WriteExtraAssets() {}

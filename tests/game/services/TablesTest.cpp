@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+
 #include <map>
 #include <string>
 
@@ -140,6 +142,7 @@ TEST_F(PackagedTablesTest, AFaultyMiscConfigFailsEveryUseWithTheSameError) {
     dir_.Write("assets/MiscConfig.json", R"j([{"Key":"AdToCoin","Value":1}])j");
     EXPECT_THROW(game::MiscConfig::Load(), game::TableError);
     dir_.Write("assets/MiscConfig.json", services_test::kMiscTable);  // read once only
+    engine::Resources::ClearCache();
     EXPECT_THROW(game::MiscConfig::Load(), game::TableError);
     game::MiscConfig::Reset();
     EXPECT_NO_THROW(game::MiscConfig::Load());
@@ -151,6 +154,7 @@ TEST_F(PackagedTablesTest, TheLevelCountNeedsBothTables) {
     EXPECT_NO_THROW(levels.Load());
     EXPECT_EQ(levels.TotalLevel(), 3);
     dir_.Write("assets/Levels.json", "{ not json");
+    engine::Resources::ClearCache();  // packaged assets are cached once read
     game::LevelsService broken;
     EXPECT_THROW(broken.Load(), game::TableError);
     EXPECT_EQ(broken.TotalLevel(), 0);
