@@ -111,7 +111,27 @@ def report_text(levels, results, deals, first_deal, long_deals):
                         results[pls.index(min(pls))][0]))
     hs = [h for _, _, _, h in results]
     lines.append("hint: lowest %.0f%%" % (100 * min(hs)))
+    lines.extend(band_lines(results, long_deals))
     return "\n".join(lines) + "\n"
+
+
+BANDS = [(1, 10), (11, 20), (21, 30), (31, 40), (41, 60), (61, 80), (81, 100), (101, 125),
+         (126, 150), (151, 175), (176, 200)]
+
+
+def band_lines(results, long_deals):
+    """Mean, lowest and highest player win rate per band of levels: the difficulty curve."""
+    by_level = {n: (pl if long_deals else p) for n, p, pl, _ in results}
+    lines = ["", "player win%% by level band (%s)"
+             % ("%d deals per level" % long_deals if long_deals else "the short run"),
+             "band      levels  mean%  lowest%  highest%"]
+    for lo, hi in BANDS:
+        rates = [by_level[n] for n in range(lo, hi + 1) if n in by_level]
+        if rates:
+            lines.append("%3d-%-3d   %6d  %5.1f  %7.1f  %8.1f"
+                         % (lo, hi, len(rates), 100 * sum(rates) / len(rates), 100 * min(rates),
+                            100 * max(rates)))
+    return lines
 
 
 def parse_range(text, count):
@@ -171,6 +191,19 @@ def selftest():
         assert T.is_cell_covered([f1, f2], x, y, 1)
     assert not T.is_cell_covered([f1, f2], 5, 3, 1)
     assert T.is_cell_covered([f1, f3], 2, 2, 1) and not T.is_cell_covered([f1, f3], 1, 1, 1)
+    # The cover test is the overlap of tiles when each layer lies half a tile right and up of the
+    # one below: tile (x, y) of layer n has its centre at (x + (n - 1) / 2, y + (n - 1) / 2).
+    for low in range(1, 6):
+        for up in range(low + 1, 7):
+            for x in range(10 - low):
+                for y in range(10 - low):
+                    hit = set(T.covering_positions(x, y, low, up))
+                    for ux in range(10 - up):
+                        for uy in range(10 - up):
+                            dx = ux + (up - low) / 2 - x
+                            dy = uy + (up - low) / 2 - y
+                            assert ((ux, uy) in hit) == (abs(dx) < 1 and abs(dy) < 1), \
+                                (x, y, low, ux, uy, up)
     board = T.Board(lv)
     game = T.Game(board, [0] * len(board.tiles))
     for i, (x, y, layer) in enumerate(board.tiles):
