@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderLoaders.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/FileUtil.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -143,6 +145,87 @@ TEST_F(ScreenshotTest, PanelAndTextOverABackground) {
     auto reread = PixelImage::Decode(*bytes);
     ASSERT_TRUE(reread.has_value());
     EXPECT_EQ(reread->At(270, 480).r, middle.r);
+}
+
+// A dialog over a page, as a view stack would show one: the dialog's canvas sorts above the
+// page although it comes first in the tree; a dim layer halves the page; a text sits on the panel.
+TEST_F(ScreenshotTest, DialogWithTextOverADimmedPage) {
+    Node* dialog = Box("Dialog", {540, 960}, {1080, 1920});
+    auto* canvas = dialog->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+
+    canvas->sortingOrder = 10;
+    Node* dim = Box("Dim", {540, 960}, {1080, 1920}, dialog);
+    dim->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+    Node* panel = Box("Panel", {540, 960}, {800, 600}, dialog);  // 140..940 x 660..1260
+    auto* panelImage = panel->AddComponent<Image>();
+    ASSERT_TRUE(panelImage->SetSprite("Atlas/Common#panel"));
+    panelImage->type = Image::Type::Sliced;
+    Node* title = Box("Title", {400, 450}, {700, 160}, panel);  // 190..890 x 1030..1190
+    auto* text = title->AddComponent<Text>();
+    text->text = "Level 12";
+    text->fontSize = 110;
+    text->bold = true;
+    text->color = Color::FromBytes(210, 30, 30);
+    text->alignment = TextAnchor::MiddleCenter;
+
+    Node* page = Node::Create("Page");
+    page->anchorMin = {0, 0};
+    page->anchorMax = {1, 1};
+    page->sizeDelta = {0, 0};
+    page->AddComponent<Canvas>();  // its own layer at order 0, after the dialog in the tree
+    auto* pageImage = page->AddComponent<Image>();
+    ASSERT_TRUE(pageImage->SetSprite("Theme/i_skin_0"));
+
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto shot = renderer_->TakeCapture();
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->width, 540);
+    ASSERT_EQ(shot->height, 960);
+    // Canvas (x, y) is pixel (x / 2, (1920 - y) / 2).
+    auto px = [](float x, float y) {
+        return std::pair{static_cast<int>(x / 2), static_cast<int>((1920 - y) / 2)};
+    };
+    auto at = [&](float x, float y) {
+        auto [ix, iy] = px(x, y);
+        return shot->At(ix, iy);
+    };
+
+    // The page shows, halved by the dim layer, away from the dialog (the sky is a smooth
+    // gradient there, so the sheet's texel under the point stands for the filtered sample).
+    const PixelImage& sky = pageImage->GetSprite()->GetTexture()->Image();
+    for (Vec2 p : {Vec2{540, 1600}, Vec2{540, 300}, Vec2{60, 960}}) {
+        const auto want = sky.At(static_cast<int>(p.x), static_cast<int>(1920 - p.y));
+        const auto got = at(p.x, p.y);
+        EXPECT_NEAR(got.r, want.r / 2, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.g, want.g / 2, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.b, want.b / 2, 4) << p.x << "," << p.y;
+    }
+    // The panel's middle, below the title, is the sheet's centre colour: drawn over the dim.
+    auto sprite = panelImage->GetSprite();
+    const PixelRect pr = sprite->GetRect();
+    const auto sheet = sprite->GetTexture()->Image().At(pr.x + pr.w / 2, pr.y + pr.h / 2);
+    ASSERT_EQ(sheet.a, 255) << "the panel's centre is opaque in the sheet";
+    for (Vec2 p : {Vec2{540, 800}, Vec2{300, 900}, Vec2{800, 900}}) {
+        const auto got = at(p.x, p.y);
+        EXPECT_NEAR(got.r, sheet.r, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.g, sheet.g, 4) << p.x << "," << p.y;
+        EXPECT_NEAR(got.b, sheet.b, 4) << p.x << "," << p.y;
+    }
+    // The title's red is drawn on the panel inside its rect, and nowhere else.
+    auto [x0, y0] = px(190, 1190);
+    auto [x1, y1] = px(890, 1030);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot->height; ++y) {
+        for (int x = 0; x < shot->width; ++x) {
+            const auto p = shot->At(x, y);
+            if (p.r < 150 || p.r - p.g < 90 || p.r - p.b < 90) continue;
+            (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside)++;
+        }
+    }
+    EXPECT_GT(inside, 800);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(ScreenshotTest, ResizeFollowsTheCanvas) {
