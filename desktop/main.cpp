@@ -72,12 +72,19 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(kFirstScene);
 
     int64_t frames = 0;
+    int exitCode = 0;
     if (headless) {
+        if (!options.screenshot.empty()) {
+            engine::Log::Error("[Tilestack] --screenshot needs a window; none written");
+            exitCode = 1;
+        }
         frames = desktop::RunHeadless(options.frames);
-    } else if (auto ran = desktop::RunWindowed(options.frames, [host](SDL_Renderer* renderer) {
-                   desktop::AdOverlay::Frame(*host, renderer);
-               })) {
-        frames = *ran;
+    } else if (auto ran = desktop::RunWindowed(options.frames, options.screenshot,
+                                               [host](SDL_Renderer* renderer) {
+                                                   desktop::AdOverlay::Frame(*host, renderer);
+                                               })) {
+        frames = ran->frames;
+        if (ran->screenshotFailed) exitCode = 1;
     } else {
         engine::Platform::Stop();
         engine::Engine::Shutdown();
@@ -88,17 +95,19 @@ int main(int argc, char** argv) {
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();
     engine::Platform::Stop();
-    return 0;
+    return exitCode;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Sanitizer builds: the system's D-Bus and Mesa GLX libraries keep a few allocations for the
-// life of the process once SDL opens a window. Only those stacks are exempt from leak reports;
-// Mesa's are found only with full unwinding, which costs little at this program's allocation rate.
+// Sanitizer builds: D-Bus and Mesa's GL stack (llvmpipe under Xvfb) keep a few allocations for
+// the life of the process once SDL opens a window; only those libraries are exempt from leak
+// reports (SdlRenderer keeps them loaded so the report can name them). Full unwinding on malloc
+// is not an option: llvmpipe's shader JIT then deadlocks inside the unwinder.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:libLLVM\nleak:swrast_dri.so\n"
+           "leak:libicuuc.so\n";
 }
 extern "C" const char* __lsan_default_options() {
-    return "fast_unwind_on_malloc=0:print_suppressions=0";
+    return "print_suppressions=0";
 }
 #endif

@@ -8,9 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/RenderLoaders.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycastSource.h"
 
 namespace engine {
 namespace {
@@ -26,6 +29,7 @@ void Platform::Start(const PlatformOptions& options) {
     Log::Verbose("[Platform] data folder " + DataFolder::Path().string());
     Log::Verbose("[Platform] assets " + Assets::Root().string());
 
+    RegisterRenderLoaders();
     AudioSystem::SetPathResolver(
         [](std::string_view assetPath) { return Assets::Find(assetPath, kAudioExtensions); });
     AudioSystem::Init(options.headless);
@@ -36,6 +40,8 @@ void Platform::Start(const PlatformOptions& options) {
     // Input edges are cleared first so the window's event pump, added after, feeds this frame.
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { Input::BeginFrame(); });
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { HttpRequest::PollAll(); });
+    EventSystem::SetRaycastSource(std::make_shared<UIRaycastSource>());
+    EventSystem::SetWindowToCanvas(Screen::ScreenToCanvas);
     EventSystem::Start();  // pointer and back-key dispatch in the Input phase
     Engine::AddQuitHook([] { Prefs::Save(); });
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include "engine/ui/DrawComponents.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -111,7 +113,7 @@ void ComponentRegistry::AddValueParser(std::type_index type, detail::ValueParser
 
 void RegisterEngineComponents() {
     RegisterListenComponents();
-    // The drawn components (Image, Text, Canvas, CanvasGroup, ...) join here, one line each.
+    RegisterDrawComponents();
 }
 
 // --- Field kinds ---
