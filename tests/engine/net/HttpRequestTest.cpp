@@ -158,9 +158,10 @@ TEST(HttpRequest, AbortEndsTheTransfer) {
 
 // Progress follows the announced length; a request dropped mid-transfer goes away cleanly.
 TEST(HttpRequest, ProgressAndDroppingMidTransfer) {
-    LocalServer server;
+    // Declared before the server, so the server's threads are joined before these go.
     Gate gate;
     const std::string data(1000, 'd');
+    LocalServer server;
     server.Http().Get("/half", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(data.size(), "application/octet-stream",
                                  [&](size_t offset, size_t, httplib::DataSink& sink) {
