@@ -17,8 +17,8 @@ class UIMod : public UIStack {
   public:
     std::string Current;  // kept for screens that name themselves; the stack never reads it
 
-    using UIStack::Cover;
-    using UIStack::Overlay;
+    // The stack's template overloads stay reachable as UIStack::Overlay / Cover; hiding them
+    // here keeps a braced list of paths unambiguous.
     using UIStack::Spawn;
 
     // Throw UIStackError naming the path when a template does not load.
