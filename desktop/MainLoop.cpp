@@ -6,19 +6,24 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UISystem.h"
 
 namespace desktop {
 namespace {
 
 constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr float kMaxDt = 0.1f;  // a stall (debugger, drag) must not jump the game ahead
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
+constexpr int kWindowWidth = engine::Screen::kDefaultWidth;
+constexpr int kWindowHeight = engine::Screen::kDefaultHeight;
 
 volatile std::sig_atomic_t quitSignal = 0;
 
@@ -48,6 +53,9 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             engine::Engine::RequestQuit();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::Screen::SetWindowSize(e.data1, e.data2);
             break;
         default:
             break;
@@ -79,15 +87,19 @@ void InstallQuitSignalHandlers() {
 }
 
 int64_t RunHeadless(int64_t frames) {
+    engine::HeadlessRenderer renderer;
+    engine::Screen::Reset();
+    engine::UISystem::Install(&renderer);
     int64_t done = 0;
     while (KeepRunning(done, frames)) {
         engine::Engine::Step(kHeadlessDt);
         ++done;
     }
+    engine::UISystem::Install(nullptr);
     return done;
 }
 
-std::optional<int64_t> RunWindowed(int64_t frames) {
+std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our handlers take the quit path
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error(std::string("[Tilestack] SDL video could not start: ") + SDL_GetError());
@@ -96,47 +108,52 @@ std::optional<int64_t> RunWindowed(int64_t frames) {
     SDL_Window* window =
         SDL_CreateWindow("Tilestack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = nullptr;
-    if (window) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        window ? engine::SdlRenderer::Create(window) : nullptr;
     if (!window || !renderer) {
         engine::Log::Error(std::string("[Tilestack] the window could not open: ") + SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return std::nullopt;
     }
-    engine::Log::Info("[Tilestack] window " + std::to_string(kWindowWidth) + "x" +
-                      std::to_string(kWindowHeight));
+    int width = kWindowWidth, height = kWindowHeight;
+    SDL_GetWindowSize(window, &width, &height);
+    engine::Screen::SetWindowSize(width, height);
+    engine::Log::Info("[Tilestack] window " + std::to_string(width) + "x" + std::to_string(height));
 
     const int eventsHook =
         engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents, PollEvents);
-    // Stands in for the renderer until it exists: a dark, empty frame.
-    const int renderHook = engine::Engine::AddFrameHook(engine::FramePhase::Render, [renderer] {
-        SDL_SetRenderDrawColor(renderer, 18, 18, 24, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    });
+    engine::UISystem::Install(renderer.get());
 
     using Clock = std::chrono::steady_clock;
-    int64_t done = 0;
+    WindowedRun run;
     auto last = Clock::now();
-    while (KeepRunning(done, frames)) {
+    while (KeepRunning(run.frames, frames)) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine::Engine::Step(std::clamp(dt, 0.0f, kMaxDt));
-        ++done;
+        ++run.frames;
+    }
+
+    if (!screenshotFile.empty()) {
+        // The tree is as the last frame left it: drawing it once more gives that frame.
+        renderer->CaptureNextFrame();
+        engine::UISystem::RenderNow();
+        auto shot = renderer->TakeCapture();
+        run.screenshotFailed = !shot || !shot->SavePng(screenshotFile);
+        if (run.screenshotFailed)
+            engine::Log::Error("[Tilestack] no screenshot written to " + screenshotFile);
+        else
+            engine::Log::Info("[Tilestack] screenshot " + screenshotFile);
     }
 
     engine::Engine::RemoveFrameHook(eventsHook);
-    engine::Engine::RemoveFrameHook(renderHook);
-    SDL_DestroyRenderer(renderer);
+    engine::UISystem::Install(nullptr);
+    renderer.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();  // all of SDL, so that its D-Bus connection is released too
-    return done;
+    return run;
 }
 
 }  // namespace desktop

@@ -54,6 +54,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return result;
         } else if (flag == "--assets") {
             if (!value(o.assetsDir)) return result;
+        } else if (flag == "--screenshot") {
+            if (!value(o.screenshot)) return result;
         } else {
             result.error = "unknown flag '" + flag + "'";
             return result;
@@ -72,6 +74,7 @@ std::string Usage(std::string_view program) {
         "  --data-dir DIR    where saves, downloads and logs live\n"
         "  --assets DIR      the packaged assets folder\n"
         "  --seed N          seed of the game's random source (else a random seed)\n"
+        "  --screenshot FILE write a PNG of the window after the last frame (with a window)\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;           // --data-dir DIR; empty: the default data folder
     std::string assetsDir;         // --assets DIR; empty: the default assets folder
     std::optional<uint64_t> seed;  // --seed N; none: a random seed
+    std::string screenshot;        // --screenshot FILE: a PNG of the window after the last frame
     bool verbose = false;          // --verbose
     bool help = false;             // --help
 };

@@ -69,10 +69,16 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(kFirstScene);
 
     int64_t frames = 0;
+    int exitCode = 0;
     if (headless) {
+        if (!options.screenshot.empty()) {
+            engine::Log::Error("[Tilestack] --screenshot needs a window; none written");
+            exitCode = 1;
+        }
         frames = desktop::RunHeadless(options.frames);
-    } else if (auto ran = desktop::RunWindowed(options.frames)) {
-        frames = *ran;
+    } else if (auto ran = desktop::RunWindowed(options.frames, options.screenshot)) {
+        frames = ran->frames;
+        if (ran->screenshotFailed) exitCode = 1;
     } else {
         engine::Platform::Stop();
         engine::Engine::Shutdown();
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();
     engine::Platform::Stop();
-    return 0;
+    return exitCode;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

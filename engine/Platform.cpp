@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/RenderLoaders.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -23,6 +24,7 @@ void Platform::Start(const PlatformOptions& options) {
     Log::Verbose("[Platform] data folder " + DataFolder::Path().string());
     Log::Verbose("[Platform] assets " + Assets::Root().string());
 
+    RegisterRenderLoaders();
     AudioSystem::SetPathResolver(
         [](std::string_view assetPath) { return Assets::Find(assetPath, kAudioExtensions); });
     AudioSystem::Init(options.headless);

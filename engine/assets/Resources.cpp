@@ -104,9 +104,12 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
     auto& cache = State().cache;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
+    // "File#name" names a part of a file (a sprite of an atlas): the file is found by the part
+    // before '#', the loader gets the whole path.
+    const std::string_view filePath = path.substr(0, path.find('#'));
     for (const LoaderEntry* entry : Candidates(type)) {
         std::vector<std::string_view> exts(entry->extensions.begin(), entry->extensions.end());
-        auto file = Assets::Find(path, exts);
+        auto file = Assets::Find(filePath, exts);
         if (!file) continue;
         // A file found under its own name must still be of a kind this loader reads.
         std::string ext = LowerExtension(*file);

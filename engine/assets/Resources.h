@@ -56,7 +56,8 @@ class Resources {
     static bool HasLoader(AssetType type);
 
     // The packaged asset at path, or nullptr. AssetType::Any tries every registered type in
-    // registration order, Text last.
+    // registration order, Text last. A path "File#part" (a sprite "Atlas/Common#panel") is
+    // looked up by its file and handed whole to the loader.
     static std::shared_ptr<Asset> Load(std::string_view path, AssetType type = AssetType::Any);
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path, AssetType type) {

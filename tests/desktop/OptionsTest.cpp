@@ -9,8 +9,9 @@ using desktop::ParseOptions;
 namespace {
 
 TEST(OptionsTest, EveryFlag) {
-    auto r = ParseOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--assets",
-                           "assets", "--seed", "18446744073709551615", "--verbose"});
+    auto r =
+        ParseOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--assets", "assets",
+                      "--seed", "18446744073709551615", "--verbose", "--screenshot", "shot.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -18,6 +19,7 @@ TEST(OptionsTest, EveryFlag) {
     EXPECT_EQ(r.options.assetsDir, "assets");
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
     EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(r.options.screenshot, "shot.png");
     EXPECT_FALSE(r.options.help);
 }
 
@@ -46,6 +48,7 @@ TEST(OptionsTest, Errors) {
         {{"--seed", "99999999999999999999999"}, "unsigned"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--assets", ""}, "--assets needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);
@@ -55,8 +58,8 @@ TEST(OptionsTest, Errors) {
 
 TEST(OptionsTest, UsageListsEveryFlag) {
     const std::string usage = desktop::Usage("tilestack");
-    for (const char* flag :
-         {"--headless", "--frames N", "--data-dir DIR", "--assets DIR", "--seed N", "--verbose"}) {
+    for (const char* flag : {"--headless", "--frames N", "--data-dir DIR", "--assets DIR",
+                             "--seed N", "--verbose", "--screenshot FILE"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Graphic: the base of every drawn UI component (Image, RawImage, Text, Geometry). The UI
+// system draws graphics of active nodes whose component is enabled, in tree order within
+// canvas layers (UISystem.h). Tween::Fade acts on `color.a` through IAlphaTarget.
+
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenTargets.h"
+#include "engine/ui/DrawContext.h"
+
+namespace engine {
+
+class Graphic : public Behaviour, public IAlphaTarget {
+  public:
+    Color color = Color::White();
+    // Whether pointer events may hit it; the event system checks this before Raycast.
+    bool raycastTarget = true;
+    // Draw with the grey (luminance) variant of its texture, standing in for a grey material.
+    bool grey = false;
+
+    float GetAlpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
+    virtual DrawKind Kind() const { return DrawKind::Image; }
+    // What the headless recorder reports: a sprite name, the text shown, "" for geometry.
+    virtual std::string_view Label() const { return {}; }
+
+    // Emits the graphic's quads and triangles (the system already called BeginItem).
+    virtual void Populate(DrawContext& context) = 0;
+
+    // Whether a canvas point falls on it: inside its node's rect in the node's own space, so
+    // rotation and scale count. Subclasses narrow it (a geometry hole answers false).
+    virtual bool Raycast(Vec2 canvasPoint) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// RawImage: draws a whole texture (or its uvRect part) over its node's rect: downloaded
+// pictures and QR codes, from PNG bytes or RGBA pixels.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class RawImage : public Graphic {
+  public:
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // top-left corner, v down
+
+    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+    // False (texture unchanged, logged) when the bytes are no picture.
+    bool SetPngBytes(std::span<const uint8_t> bytes);
+    // Straight-alpha RGBA rows from the top.
+    void SetPixels(int width, int height, std::span<const uint8_t> rgba);
+    void SetNativeSize();  // the node takes the texture's pixel size
+
+    std::string_view Label() const override;
+    void Populate(DrawContext& context) override;
+
+  private:
+    std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace engine
