@@ -1,6 +1,8 @@
 #include "engine/Platform.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonTemplate.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/render/RenderLoaders.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -29,14 +32,19 @@ void Platform::Start(const PlatformOptions& options) {
         [](std::string_view assetPath) { return Assets::Find(assetPath, kAudioExtensions); });
     AudioSystem::Init(options.headless);
 
+    RegisterEngineComponents();
+    JsonTemplate::RegisterLoader();
+
     // Input edges are cleared first so the window's event pump, added after, feeds this frame.
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { Input::BeginFrame(); });
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { HttpRequest::PollAll(); });
+    EventSystem::Start();  // pointer and back-key dispatch in the Input phase
     Engine::AddQuitHook([] { Prefs::Save(); });
 }
 
 void Platform::Stop() {
     if (Prefs::IsOpen()) Prefs::Close();
+    EventSystem::Stop();
     Input::Reset();
     AudioSystem::Shutdown();
     Log::CloseFile();

@@ -4,8 +4,10 @@
 // template files of assets/UI/ are one kind, templates built by code are another.
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 
@@ -30,6 +32,12 @@ class Template : public Asset {
     // returns its root. Components wake as the instance activates, after every reference is
     // resolved. Throws TemplateError; a failed instance leaves nothing in the scene.
     virtual Node* Instantiate(Node* parent = nullptr) const = 0;
+
+    // The template at an asset path ("UI/WinDialog"), through Resources (cached). Throws
+    // TemplateError when there is none there or the file is bad; the message names the file.
+    static std::shared_ptr<const Template> Load(std::string_view path);
+    // Load(path), then Instantiate(parent).
+    static Node* InstantiatePath(std::string_view path, Node* parent = nullptr);
 };
 
 // A template whose tree a function builds (built-in pieces and tests).
