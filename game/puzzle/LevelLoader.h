@@ -1,0 +1,39 @@
+#pragma once
+// The "Levels" table of the number-pair board: layer block layouts by key ("Floor") and level
+// records by level number ("Level"). Its row count is also the game's level count.
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "framework/json/JToken.h"
+#include "game/services/TableFaults.h"
+
+namespace game {
+
+struct FloorData {
+    int Floor = 0;                            // layer number, 1 for the bottom
+    std::vector<std::pair<int, int>> Blocks;  // (x row, y column), 1-based, in table order
+};
+
+struct LevelData {
+    int CellCount = 0;
+    int MaxNum = 0;
+    int SamePercent = 0;
+    std::vector<int> LevelFloors;  // layout keys, bottom first as listed
+};
+
+class LevelLoader {
+  public:
+    static constexpr int kMaxFloors = 9;  // layer i (0-based) has (9 - i) x (9 - i) places
+
+    // Checks the whole table: every fault goes to `faults` and nothing of a faulty table is
+    // kept. Level rows in table order are also kept as the list of level numbers.
+    bool Parse(const kitbase::json::JToken& table, TableFaults& faults);
+
+    std::map<int, FloorData> FloorBlocks;
+    std::map<int, LevelData> LevelDatas;
+    std::vector<int> levelOrder;  // level numbers in row order
+};
+
+}  // namespace game

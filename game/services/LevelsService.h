@@ -1,0 +1,30 @@
+#pragma once
+// LevelsService: the "Levels" table and the game's level count. The count is checked against
+// the tile table "Data" when it loads: play never asks for a level that either table lacks.
+
+#include "framework/json/JToken.h"
+#include "game/puzzle/LevelLoader.h"
+#include "game/services/IService.h"
+
+namespace game {
+
+class LevelsService : public IOnlyLoadService {
+  public:
+    // Loads "Levels" and the tile table's level count. Throws TableError when either table
+    // is faulty; TotalLevel is then 0.
+    void Load() override;
+    // The same with the tables given (tests, the table checker).
+    void Load(const kitbase::json::JToken& levelsTable, int tileLevelCount);
+
+    // Rows of "Levels", or the tile table's level count when that is smaller (logged).
+    int TotalLevel() const { return totalLevel_; }
+    const LevelData* GetLevelData(int level) const;    // null (logged) for a number without one
+    const FloorData* GetFloorBlocks(int floor) const;  // null, logs " floor not exist "
+    const LevelLoader& Loader() const { return _levelLoader; }
+
+  private:
+    LevelLoader _levelLoader;
+    int totalLevel_ = 0;
+};
+
+}  // namespace game
