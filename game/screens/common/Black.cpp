@@ -1,0 +1,60 @@
+#include "game/screens/common/Black.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace ui {
+
+void Black::Start(float alpha) {
+    _seq.Kill();
+    node()->SetActive(true);
+    if (canvasGroup) canvasGroup->alpha = alpha;
+    _seq = engine::Sequence::Create();
+}
+
+void Black::FadeIn(float duration, std::function<void()> onFadeIn) {
+    Start(1.0f);
+    engine::Ref<Black> self(this);
+    if (canvasGroup)
+        _seq.Append(engine::Tween::Fade(canvasGroup->node(), 0.0f, duration));
+    else
+        _seq.AppendInterval(duration);
+    _seq.AppendCallback([self, onFadeIn = std::move(onFadeIn)] {
+        if (!self) return;
+        self->node()->SetActive(false);
+        if (onFadeIn) onFadeIn();
+    });
+    _seq.Link(node());
+}
+
+void Black::FadeOutIn(float duration, std::function<void()> onFadeOut,
+                      std::function<void()> onFadeIn) {
+    Start(0.0f);
+    engine::Ref<Black> self(this);
+    const float half = duration / 2.0f;
+    if (canvasGroup)
+        _seq.Append(engine::Tween::Fade(canvasGroup->node(), 1.0f, half));
+    else
+        _seq.AppendInterval(half);
+    _seq.AppendCallback([self, onFadeOut = std::move(onFadeOut)] {
+        if (self && onFadeOut) onFadeOut();
+    });
+    if (canvasGroup)
+        _seq.Append(engine::Tween::Fade(canvasGroup->node(), 0.0f, half));
+    else
+        _seq.AppendInterval(half);
+    _seq.AppendCallback([self, onFadeIn = std::move(onFadeIn)] {
+        if (!self) return;
+        self->node()->SetActive(false);
+        if (onFadeIn) onFadeIn();
+    });
+    _seq.Link(node());
+}
+
+void Black::OnDestroy() {
+    _seq.Kill();
+    Singleton::OnDestroy();
+}
+
+}  // namespace ui

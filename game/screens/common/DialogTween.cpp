@@ -1,0 +1,52 @@
+#include "game/screens/common/DialogTween.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/stack/UIStack.h"
+
+namespace ui {
+
+engine::Node* DialogTween::Target() const {
+    return target ? target.Get() : node();
+}
+
+// The original layout's world origin is the screen centre, where dialogs rest, so "world
+// position plus offset" is the resting place moved by offset.
+engine::Vec2 DialogTween::OutPosition() const {
+    if (tweenType == DialogTweenType::FromRight) return {home_.x + offset, home_.y};
+    return {home_.x, home_.y - offset};
+}
+
+void DialogTween::Start() {
+    engine::Node* t = Target();
+    home_ = t->anchoredPosition;
+    t->anchoredPosition = OutPosition();
+    tween_ = engine::Tween::MoveAnchored(t, home_, duration).Ease(ease).Unscaled().Link(node());
+    if (delay > 0.0f) tween_.Delay(delay);
+}
+
+void DialogTween::Back() {
+    engine::Node* t = Target();
+    tween_.Kill();
+    engine::Ref<DialogTween> self(this);
+    tween_ = engine::Tween::MoveAnchored(t, OutPosition(), duration)
+                 .Ease(ease)
+                 .Unscaled()
+                 .Link(node())
+                 .OnComplete([self] {
+                     if (!self) return;
+                     auto* stack = self->node()->GetComponentInParent<kitbase::ui::UIStack>();
+                     if (!stack) {
+                         engine::Log::Error("[DialogTween] no view stack above the dialog");
+                         return;
+                     }
+                     stack->Back(true);
+                 });
+}
+
+void DialogTween::OnDestroy() {
+    tween_.Kill();
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// FullScreen: stretches its node over the game area of ScreenFit, or up to the safe area on
+// each side that is not extended.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace ui {
+
+class FullScreen : public engine::Behaviour {
+  public:
+    bool ExtendToTop = true;
+    bool ExtendToBottom = true;
+    bool ExtendToLeft = true;
+    bool ExtendToRight = true;
+
+    void Fit();
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    engine::Vec2 lastScreen_{0.0f, 0.0f};
+};
+
+}  // namespace ui

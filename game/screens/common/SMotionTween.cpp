@@ -1,0 +1,50 @@
+#include "game/screens/common/SMotionTween.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace ui {
+
+void SMotionTween::Start() {
+    SetValue(from);
+    engine::Ref<SMotionTween> self(this);
+    const engine::Vec3 a = from;
+    const engine::Vec3 b = to;
+    tween_ = engine::Tween::To(
+                 [self, a, b](float t) {
+                     if (self) self->SetValue(a + (b - a) * t);
+                 },
+                 0.0f, 1.0f, duration)
+                 .Ease(easeType)
+                 .Link(node());
+    if (ignoreScale) tween_.Unscaled();
+    if (delay > 0.0f) tween_.Delay(delay);
+    if (isLoop) tween_.Loops(loopCount, loopType);
+    tween_.OnComplete([self] {
+        if (self) self->SetEnabled(false);
+    });
+}
+
+void SMotionTween::OnDestroy() {
+    tween_.Kill();
+}
+
+engine::Vec3 DoPosition::Value() const {
+    const engine::Vec2 p = node()->LocalPosition();
+    return {p.x, p.y, 0.0f};
+}
+
+void DoPosition::SetValue(engine::Vec3 value) {
+    node()->SetLocalPosition({value.x, value.y});
+}
+
+engine::Vec3 DoScale::Value() const {
+    return node()->localScale;
+}
+
+void DoScale::SetValue(engine::Vec3 value) {
+    node()->localScale = value;
+}
+
+}  // namespace ui

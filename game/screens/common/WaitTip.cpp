@@ -1,0 +1,52 @@
+#include "game/screens/common/WaitTip.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace ui {
+
+void WaitTip::Show() {
+    if (WaitTip* tip = Ins()) tip->ShowNow();
+}
+
+void WaitTip::Hide() {
+    if (WaitTip* tip = Ins()) tip->HideNow();
+}
+
+void WaitTip::Awake() {
+    Singleton::Awake();
+    HideNow();
+}
+
+void WaitTip::ShowNow() {
+    delay_.Kill();
+    fade_.Kill();
+    node()->SetActive(true);
+    if (CanvasGroup) CanvasGroup->alpha = 0.0f;
+    engine::Ref<WaitTip> self(this);
+    delay_ = engine::Tween::Delay(kDelay).Unscaled().Link(node()).OnComplete([self] {
+        if (!self || !self->CanvasGroup) return;
+        self->fade_ = engine::Tween::Fade(self->CanvasGroup->node(), 1.0f, kFade)
+                          .Unscaled()
+                          .Link(self->node());
+    });
+}
+
+void WaitTip::HideNow() {
+    delay_.Kill();
+    fade_.Kill();
+    node()->SetActive(false);
+}
+
+void WaitTip::OnDisable() {
+    if (CanvasGroup) CanvasGroup->alpha = 0.0f;
+}
+
+void WaitTip::OnDestroy() {
+    delay_.Kill();
+    fade_.Kill();
+    Singleton::OnDestroy();
+}
+
+}  // namespace ui
