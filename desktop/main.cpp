@@ -11,6 +11,7 @@
 #include "desktop/host/AdOverlay.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
+#include "game/screens/GameComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    game::RegisterGameComponents();
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();

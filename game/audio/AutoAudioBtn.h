@@ -2,13 +2,14 @@
 // AutoAudioBtn: plays a sound on the effect player whenever the button on its node is clicked.
 // Written over the button type (anything with `onClick.AddListener(fn) -> id` and
 // `onClick.RemoveListener(id)`), so it does not depend on which widget library provides it;
-// the game names the engine's Button: `using AutoAudioBtn = AutoAudioBtnOf<engine::Button>;`.
+// the game uses it over the engine's Button as AutoAudioBtn.
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 
 namespace game {
@@ -40,5 +41,7 @@ class AutoAudioBtnOf : public engine::Behaviour {
     engine::Ref<TButton> button_;
     int listener_ = 0;
 };
+
+using AutoAudioBtn = AutoAudioBtnOf<engine::Button>;
 
 }  // namespace game
