@@ -11,19 +11,20 @@
 #include "desktop/host/AdOverlay.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
-#include "game/screens/GameComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/screens/GameComponents.h"
+#include "game/screens/menu/MenuScene.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "Menu";
 
-// The game's scenes register here; for now the first scene is empty.
+// The game's scenes register here: the first scene starts the game.
 void RegisterScenes() {
-    engine::SceneManager::RegisterScene(kFirstScene, [] {});
+    ui::MenuScene::Register();
 }
 
 uint64_t ChooseSeed(const desktop::Options& options) {

@@ -9,6 +9,7 @@
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/common/CommonWidgets.h"
+#include "game/screens/home/HomeComponents.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
             f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
         });
     ui::RegisterCommonWidgets();
+    ui::RegisterHomeComponents();
 }
 
 }  // namespace game
