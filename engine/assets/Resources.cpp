@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -118,7 +119,19 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
         if (!known) continue;
         auto bytes = FileUtil::ReadFile(*file);
         if (!bytes) continue;
-        auto asset = entry->loader(path, ext, *bytes);
+        std::shared_ptr<Asset> asset;
+        if (type == AssetType::Any) {
+            // A table that merely looks like a template must still load as text.
+            try {
+                asset = entry->loader(path, ext, *bytes);
+            } catch (const std::exception& e) {
+                Log::Verbose("[Resources] " + std::string(path) + " is no " +
+                             AssetTypeName(entry->type) + ": " + e.what());
+                continue;
+            }
+        } else {
+            asset = entry->loader(path, ext, *bytes);  // typed loads report why they failed
+        }
         if (!asset) continue;
         asset->SetPath(std::string(path));
         cache[key] = asset;

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/WidgetTargets.h"
 
 namespace engine {
 namespace {
@@ -363,7 +364,7 @@ Node* EventSystem::Selected() {
 
 bool EventSystem::Click(Node* node) {
     Node* target = FindHandlerNode<IPointerClickHandler>(node);
-    if (!target) return false;
+    if (!target || !GroupsAllowInteraction(node)) return false;
     PointerEventData ev;
     ev.synthetic = true;
     ev.position = node->WorldPosition();

@@ -59,7 +59,7 @@ class EventSystem {
 
     // --- Synthetic events, for tests and focus navigation ---
     // A click on the first node, from `node` up its ancestors, with an IPointerClickHandler.
-    // False when none is active there.
+    // False when none is active there or an interaction group above `node` says no.
     static bool Click(Node* node);
     // The node at "Root/Child/Button" (a scene root's name, then FindChild), preferring one
     // active in the hierarchy when several match; null when none does.

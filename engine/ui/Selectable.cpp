@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled();
+    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node());
 }
 
 void Selectable::SetInteractable(bool value) {

@@ -31,7 +31,7 @@ class Selectable : public Behaviour,
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-    // Interactable, active and enabled.
+    // Interactable, active and enabled, and no interaction group above says no.
     bool IsInteractable() const;
     void SetInteractable(bool value);
     State CurrentState() const;

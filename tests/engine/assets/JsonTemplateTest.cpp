@@ -78,6 +78,7 @@ class JsonTemplateTest : public ::testing::Test {
     }
     void Write(const std::string& name, const std::string& json) {
         dir_.Write(name, json);
+        Assets::ClearCache();
         Resources::ClearCache();
     }
 
@@ -258,6 +259,18 @@ TEST_F(JsonTemplateTest, MissingFilesAndPlainJsonAreNoTemplates) {
     }
     // The plain JSON still loads as text.
     EXPECT_NE(Resources::Load("UI/Table", AssetType::Text), nullptr);
+
+    // A table that looks like a template fails as one, yet loads by any type as text.
+    Write("UI/Config.json", R"({ "name": "cfg", "limit": 3 })");
+    try {
+        Template::Load("UI/Config");
+        ADD_FAILURE() << "no error";
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(std::string(e.what()), R"(UI/Config.json: node "cfg": unknown key "limit")");
+    }
+    auto any = Resources::Load("UI/Config");
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any->Type(), AssetType::Text);
 }
 
 TEST_F(JsonTemplateTest, ComponentsRegisteredLaterAreKnownToFilesReadLater) {

@@ -44,10 +44,14 @@ struct FakeCanvas : Behaviour {
     bool raycaster = true;
 };
 
-struct FakeGroup : Behaviour {
+struct FakeGroup : Behaviour, IInteractionGroup {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    bool GroupInteractable() const override { return interactable; }
+    bool GroupIgnoresParents() const override { return ignoreParentGroups; }
 };
 
 class FakeSource : public IRaycastSource {

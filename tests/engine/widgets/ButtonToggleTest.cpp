@@ -90,6 +90,43 @@ TEST_F(ButtonTest, TintFollowsHoverPressAndInteractable) {
     EXPECT_EQ(graphic->tint, button->highlightedColor);
 }
 
+TEST_F(ButtonTest, AGroupThatIsNotInteractableStopsClicksSyntheticOnesToo) {
+    Node* dialog = Box("Dialog", canvas, {0, 0, 400, 400}, false);
+    auto* outer = dialog->AddComponent<fake::FakeGroup>();
+    Node* panel = Box("Panel", dialog, {0, 0, 400, 400}, false);
+    auto* inner = panel->AddComponent<fake::FakeGroup>();
+    Node* n = Box("Ok", panel, {0, 0, 100, 100});
+    auto* graphic = n->GetComponent<FakeGraphic>();
+    auto* button = n->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    struct Case {
+        const char* name;
+        bool outer, inner, innerIgnoresParents;
+        bool clickable;
+    };
+    const Case cases[] = {
+        {"both allow", true, true, false, true},
+        {"the outer says no", false, true, false, false},
+        {"the inner says no", true, false, false, false},
+        {"the inner ignores the outer", false, true, true, true},
+        {"ignoring parents does not ignore itself", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outer->interactable = c.outer;
+        inner->interactable = c.inner;
+        inner->ignoreParentGroups = c.innerIgnoresParents;
+        clicks = 0;
+        EXPECT_EQ(EventSystem::Click(n), c.clickable);
+        EXPECT_EQ(clicks, c.clickable ? 1 : 0);
+        EXPECT_EQ(button->IsInteractable(), c.clickable);
+        Frames(1);
+        EXPECT_EQ(graphic->tint == button->disabledColor, !c.clickable);
+    }
+}
+
 // --- Toggles ---
 
 class ToggleTest : public fake::UiTest {

@@ -1,0 +1,44 @@
+#pragma once
+// AutoAudioBtn: plays a sound on the effect player whenever the button on its node is clicked.
+// Written over the button type (anything with `onClick.AddListener(fn) -> id` and
+// `onClick.RemoveListener(id)`), so it does not depend on which widget library provides it;
+// the game names the engine's Button: `using AutoAudioBtn = AutoAudioBtnOf<engine::Button>;`.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "game/audio/AudioManager.h"
+
+namespace game {
+
+template <class TButton>
+class AutoAudioBtnOf : public engine::Behaviour {
+  public:
+    std::string audioClipPath = "Audio/click";
+
+    void OnClick() {
+        if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(audioClipPath);
+    }
+
+  protected:
+    void Awake() override {
+        TButton* button = node()->template GetComponent<TButton>();
+        if (!button) return;
+        button_ = engine::Ref<TButton>(button);
+        engine::Ref<AutoAudioBtnOf> self(this);
+        listener_ = button->onClick.AddListener([self] {
+            if (AutoAudioBtnOf* live = self.Get()) live->OnClick();
+        });
+    }
+    void OnDestroy() override {
+        if (TButton* button = button_.Get()) button->onClick.RemoveListener(listener_);
+    }
+
+  private:
+    engine::Ref<TButton> button_;
+    int listener_ = 0;
+};
+
+}  // namespace game
