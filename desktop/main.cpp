@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameHarness.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "engine/Platform.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
+    desktop::GameHarness::Start(options);
 
     int64_t frames = 0;
     int exitCode = 0;
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    exitCode = desktop::GameHarness::ExitCode(options, exitCode);
     engine::Engine::Quit();
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();
