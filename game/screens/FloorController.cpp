@@ -9,10 +9,12 @@
 namespace game {
 
 void FloorController::Awake() {
-    if (!floors.empty()) return;
-    for (int i = 0; i < node()->ChildCount(); ++i) {
-        if (auto* f = node()->GetChild(i)->GetComponent<FloorMaker>()) floors.emplace_back(f);
+    if (floors.empty()) {
+        for (int i = 0; i < node()->ChildCount(); ++i) {
+            if (auto* f = node()->GetChild(i)->GetComponent<FloorMaker>()) floors.emplace_back(f);
+        }
     }
+    for (const auto& f : floors) home_.push_back(f ? f->node()->anchoredPosition : engine::Vec2{});
 }
 
 FloorMaker* FloorController::Floor(int index) const {
@@ -26,13 +28,22 @@ engine::Vec2 FloorController::Offset(int index) const {
     return {o.x * kOffScreen, o.y * kOffScreen};
 }
 
-engine::TweenHandle FloorController::Slide(int index, engine::Vec2 by, float delay) {
+engine::Vec2 FloorController::Home(int index) const {
+    if (index < 0 || index >= static_cast<int>(home_.size())) return {};
+    return home_[static_cast<size_t>(index)];
+}
+
+engine::Vec2 FloorController::Away(int index) const {
+    const engine::Vec2 h = Home(index), o = Offset(index);
+    return {h.x + o.x, h.y + o.y};
+}
+
+engine::TweenHandle FloorController::Slide(int index, engine::Vec2 to, float delay) {
     FloorMaker* f = Floor(index);
     if (!f) return {};
     engine::Node* n = f->node();
     auto& slide = slides_[static_cast<size_t>(index)];
     slide.Kill(false);
-    const engine::Vec2 to{n->anchoredPosition.x + by.x, n->anchoredPosition.y + by.y};
     slide = engine::Tween::MoveAnchored(n, to, kSlide).Delay(delay);
     if (!curve.Empty()) slide.Curve(curve);
     return slide;
@@ -43,9 +54,7 @@ void FloorController::RemoveFloorsAtOnce() {
         FloorMaker* f = Floor(i);
         if (!f) continue;
         slides_[static_cast<size_t>(i)].Kill(false);
-        const engine::Vec2 o = Offset(i);
-        f->node()->anchoredPosition.x += o.x;
-        f->node()->anchoredPosition.y += o.y;
+        f->node()->anchoredPosition = Away(i);
         f->SetWhite();
     }
 }
@@ -72,8 +81,7 @@ void FloorController::ShowFloors(std::function<void()> callback) {
     auto done = std::make_shared<std::function<void()>>(std::move(callback));
     engine::Ref<FloorController> self(this);
     for (int i = 0; i < kFloors; ++i) {
-        const engine::Vec2 o = Offset(i);
-        Slide(i, {-o.x, -o.y}, i * kStagger).OnComplete([self, i, done] {
+        Slide(i, Home(i), i * kStagger).OnComplete([self, i, done] {
             if (!self) return;
             if (i >= 1) {
                 if (FloorMaker* below = self->Floor(i - 1)) below->CheckCellColor();
@@ -87,7 +95,7 @@ void FloorController::RemoveFloorsProp() {
     engine::Ref<FloorController> self(this);
     for (int b = 0; b < kFloors; ++b) {
         const int index = kFloors - 1 - b;
-        Slide(index, Offset(index), b * kStagger).OnComplete([self, index] {
+        Slide(index, Away(index), b * kStagger).OnComplete([self, index] {
             if (!self) return;
             if (FloorMaker* below = self->Floor(index - 1)) below->SetWhite();
         });

@@ -43,9 +43,14 @@ class FloorController : public engine::Behaviour {
   private:
     FloorMaker* Floor(int index) const;
     engine::Vec2 Offset(int index) const;
-    engine::TweenHandle Slide(int index, engine::Vec2 by, float delay);
+    engine::Vec2 Home(int index) const;
+    engine::Vec2 Away(int index) const;  // off screen: Home + kOffScreen x removeOffset
+    engine::TweenHandle Slide(int index, engine::Vec2 to, float delay);
 
     std::array<engine::TweenHandle, kFloors> slides_;
+    // Where the template places each layer. Slides end there or off screen from there, so a
+    // slide that starts while another runs (a shuffle during the opening) ends in place.
+    std::vector<engine::Vec2> home_;
 };
 
 }  // namespace game
