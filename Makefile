@@ -10,7 +10,7 @@ else ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
   HEADLESS := --headless
 endif
 
-# Tests that need a window get a virtual display when there is none.
+# Tests and benchmarks that need a window get a virtual display when there is none.
 ifeq ($(strip $(DISPLAY)),)
   XRUN := xvfb-run -a -s "-screen 0 1280x1024x24"
 endif
@@ -37,7 +37,7 @@ test: debug
 	cd build/debug && $(XRUN) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: release
-	@for b in build/release/bin/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+	@for b in build/release/bin/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; $(XRUN) "$$b" || exit 1; done
 
 clean:
 	rm -rf build

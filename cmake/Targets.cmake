@@ -73,6 +73,12 @@ function(tilestack_tests)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES dirs)
+  # SDL's dummy audio driver, and leak reports without the system libraries that keep memory once
+  # SDL talks to a display (tests/support/lsan.supp).
+  set(test_env "TILESTACK_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  string(APPEND test_env ";SDL_AUDIODRIVER=dummy")
+  string(APPEND test_env
+    ";LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
   foreach(rel ${dirs})
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
@@ -81,9 +87,15 @@ function(tilestack_tests)
     target_link_libraries(${name} PRIVATE ${lib} test_support GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TILESTACK_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     tilestack_warnings(${name})
-    # One variable only: a list here would be split into separate properties.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    # The environment is set by a file included after the discovered tests: CMake 3.25 passes a
+    # list given as PROPERTIES on as separate arguments, so only its first entry would arrive.
+    set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${env_file}
+      "foreach(t IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${test_env}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
   endforeach()
 endfunction()
 

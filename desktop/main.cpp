@@ -96,13 +96,15 @@ int main(int argc, char** argv) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Sanitizer builds: the system's D-Bus and Mesa GLX libraries keep a few allocations for the
-// life of the process once SDL opens a window. Only those stacks are exempt from leak reports;
-// Mesa's are found only with full unwinding, which costs little at this program's allocation rate.
+// Sanitizer builds: D-Bus and Mesa's GL stack (llvmpipe under Xvfb) keep a few allocations for
+// the life of the process once SDL opens a window; only those libraries are exempt from leak
+// reports (SdlRenderer keeps them loaded so the report can name them). Full unwinding on malloc
+// is not an option: llvmpipe's shader JIT then deadlocks inside the unwinder.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:libLLVM\nleak:swrast_dri.so\n"
+           "leak:libicuuc.so\n";
 }
 extern "C" const char* __lsan_default_options() {
-    return "fast_unwind_on_malloc=0:print_suppressions=0";
+    return "print_suppressions=0";
 }
 #endif

@@ -31,6 +31,14 @@ class Graphic : public Behaviour, public IAlphaTarget {
     // Emits the graphic's quads and triangles (the system already called BeginItem).
     virtual void Populate(DrawContext& context) = 0;
 
+    // For batching (DrawBatcher.h): true when everything it draws lies inside its node's rect
+    // and uses one texture, then set in `texture` (null for plain colour). Others keep their
+    // place in the draw order.
+    virtual bool BatchTexture(const Texture*& texture) const {
+        (void)texture;
+        return false;
+    }
+
     // Whether a canvas point falls on it: inside its node's rect in the node's own space, so
     // rotation and scale count. Subclasses narrow it (a geometry hole answers false).
     virtual bool Raycast(Vec2 canvasPoint) const;

@@ -49,10 +49,18 @@ void Image::BuildMesh(Mesh& out) const {
     }
 }
 
+Texture* Image::DrawnTexture() const {
+    if (!sprite_ || !sprite_->GetTexture()) return nullptr;
+    return grey ? sprite_->GetTexture()->Grey().get() : sprite_->GetTexture().get();
+}
+
+bool Image::BatchTexture(const Texture*& texture) const {
+    texture = DrawnTexture();
+    return true;
+}
+
 void Image::Populate(DrawContext& ctx) {
-    Texture* texture = nullptr;
-    if (sprite_ && sprite_->GetTexture())
-        texture = grey ? sprite_->GetTexture()->Grey().get() : sprite_->GetTexture().get();
+    Texture* texture = DrawnTexture();
     if (type == Type::Simple && !preserveAspect) {
         ctx.Quad(texture, sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1}, node()->GetRect(), color);
         return;

@@ -37,11 +37,14 @@ class Image : public Graphic, public IFillTarget {
 
     std::string_view Label() const override;
     void Populate(DrawContext& context) override;
+    bool BatchTexture(const Texture*& texture) const override;
 
     // The mesh in the node's own space (what Populate draws), for tests and effects.
     void BuildMesh(Mesh& out) const;
 
   private:
+    Texture* DrawnTexture() const;  // the sprite's texture, or its grey variant
+
     std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1.0f;
 };

@@ -25,6 +25,11 @@ std::string_view RawImage::Label() const {
     return texture_ ? std::string_view(texture_->Path()) : std::string_view();
 }
 
+bool RawImage::BatchTexture(const Texture*& texture) const {
+    texture = !texture_ ? nullptr : grey ? texture_->Grey().get() : texture_.get();
+    return true;
+}
+
 void RawImage::Populate(DrawContext& ctx) {
     if (!texture_) return;
     Texture* t = grey ? texture_->Grey().get() : texture_.get();

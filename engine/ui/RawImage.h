@@ -25,6 +25,7 @@ class RawImage : public Graphic {
 
     std::string_view Label() const override;
     void Populate(DrawContext& context) override;
+    bool BatchTexture(const Texture*& texture) const override;
 
   private:
     std::shared_ptr<Texture> texture_;

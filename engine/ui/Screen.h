@@ -34,6 +34,8 @@ class Screen {
     static void ClearSafeArea();   // back to the whole window
     static Rect SafeAreaCanvas();  // the safe area in canvas units
 
+    // Window pixels (top-left origin, y down, as SDL reports the pointer) to canvas units: the
+    // converter EventSystem::SetWindowToCanvas takes.
     static Vec2 ScreenToCanvas(Vec2 screenPixel);
     static Vec2 CanvasToScreen(Vec2 canvasPoint);
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawBatcher.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -41,6 +42,10 @@ struct SystemState {
     std::vector<DrawnGraphic> order;
     std::unique_ptr<DrawContext> context;
     Renderer* contextRenderer = nullptr;
+    std::vector<size_t> drawn;  // indices into order of what draws this frame
+    std::vector<BatchItem> batch;
+    std::vector<size_t> batched;
+    DrawBatcher batcher;
 };
 
 SystemState& State() {
@@ -104,17 +109,46 @@ void Walk(SystemState& s, const Node& node, WalkState state) {
     for (int i = 0; i < node.ChildCount(); ++i) Walk(s, *node.GetChild(i), state);
 }
 
+// What draws this frame, in draw order; for a renderer that makes pixels, regrouped by texture
+// where that changes nothing on screen (DrawBatcher.h). The recorder keeps the tree's order.
+const std::vector<size_t>& DrawList(SystemState& s, const Renderer& renderer) {
+    s.drawn.clear();
+    for (size_t k = 0; k < s.order.size(); ++k) {
+        const DrawnGraphic& d = s.order[k];
+        const Graphic* g = d.graphic.Get();
+        if (g && d.visible && g->node() && d.alpha * g->color.a > 0.0f) s.drawn.push_back(k);
+    }
+    if (!renderer.DrawsPixels()) return s.drawn;
+    s.batch.clear();
+    uint32_t run = 0;
+    const DrawnGraphic* previous = nullptr;
+    for (size_t k : s.drawn) {
+        const DrawnGraphic& d = s.order[k];
+        if (previous && (previous->layer != d.layer || previous->clip != d.clip)) ++run;
+        previous = &d;
+        BatchItem item;
+        const Texture* texture = nullptr;
+        item.movable = d.graphic->BatchTexture(texture);
+        item.texture = texture;
+        item.run = run;
+        item.bounds = BoundsOf(d.graphic->node()->GetWorldCorners());
+        s.batch.push_back(item);
+    }
+    s.batcher.Order(s.batch, s.batched);
+    for (size_t& i : s.batched) i = s.drawn[i];
+    return s.batched;
+}
+
 void Draw(SystemState& s, Renderer& renderer) {
     if (!s.context || s.contextRenderer != &renderer) {
         s.context = std::make_unique<DrawContext>(renderer);
         s.contextRenderer = &renderer;
     }
     DrawContext& ctx = *s.context;
-    for (const DrawnGraphic& d : s.order) {
+    for (size_t k : DrawList(s, renderer)) {
+        const DrawnGraphic& d = s.order[k];
         Graphic* g = d.graphic.Get();
-        if (!g || !d.visible || !g->node()) continue;
         const float alpha = d.alpha * g->color.a;
-        if (alpha <= 0.0f) continue;
         renderer.SetClip(d.clip);
         ctx.Prepare(*g->node(), d.alpha, d.layer);
         DrawItem item;

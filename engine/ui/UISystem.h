@@ -6,7 +6,8 @@
 // ascending key, equal keys in order of first appearance, and inside a layer graphics keep
 // tree order (a node's graphics before its children). Inactive nodes and disabled graphics are
 // left out. The result is DrawOrder(), bottom-most first: the event system raycasts through it
-// in reverse.
+// in reverse (UIRaycastSource.h). A renderer that makes pixels gets the draws regrouped by
+// texture where no two overlapping draws swap (DrawBatcher.h); the recorder sees DrawOrder().
 //
 // Install(renderer) after Engine::Reset: it adds the render hook (rebuild, then BeginFrame,
 // draw, EndFrame). The renderer must outlive the installation; Install(nullptr) detaches it,

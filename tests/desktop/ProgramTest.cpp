@@ -12,7 +12,13 @@
 #include "desktop/MainLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/storage/FileUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -53,6 +59,36 @@ TEST(ProgramTest, HeadlessFramesEndThroughTheQuitPath) {
     EXPECT_NE(run.output.find("[Tilestack] quit after 30 frames"), std::string::npos) << run.output;
 }
 
+TEST(ProgramTest, WindowedRunWritesTheLastFrameAsAPng) {
+    if (!desktop::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    testing_support::TempFolder data;
+    const auto shot = data / "shot.png";
+    const ProgramRun run = RunProgram("--frames 3 --seed 1 --screenshot " + shot.string() +
+                                      " --data-dir " + data.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Tilestack] window 540x960"), std::string::npos) << run.output;
+    auto bytes = engine::FileUtil::ReadFile(shot);
+    ASSERT_TRUE(bytes.has_value()) << run.output;
+    auto image = engine::PixelImage::Decode(*bytes);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_GE(image->width, 540);  // a high-density display doubles it
+    EXPECT_EQ(image->width * 960, image->height * 540);
+    const auto p = image->At(image->width / 2, image->height / 2);  // the empty first scene
+    EXPECT_EQ(p.r, 18);
+    EXPECT_EQ(p.g, 18);
+    EXPECT_EQ(p.b, 24);
+}
+
+TEST(ProgramTest, ScreenshotWithoutAWindowFails) {
+    testing_support::TempFolder data;
+    const ProgramRun run =
+        RunProgram("--headless --frames 2 --screenshot " + (data / "shot.png").string() +
+                   " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("--screenshot needs a window"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
+}
+
 TEST(ProgramTest, UnknownFlagExitsWithUsage) {
     const ProgramRun run = RunProgram("--headless --no-such-flag --data-dir /nonexistent");
     EXPECT_EQ(run.exitCode, 2);
@@ -78,6 +114,33 @@ TEST(MainLoopTest, HeadlessRunsFixedFramesUntilQuitIsRequested) {
         if (++frames == 3) engine::Engine::RequestQuit();
     });
     EXPECT_EQ(desktop::RunHeadless(-1), 3);
+}
+
+TEST(MainLoopTest, HeadlessFramesDrawTheSceneThroughTheRecorder) {
+    engine::Log::SetQuiet(true);
+    engine::EngineInstance engine;
+    engine::Node* box = engine::Node::Create("Box");
+    box->sizeDelta = {200, 100};  // centred on the 1080 x 1920 canvas
+    box->AddComponent<engine::Image>();
+    bool seen = false;
+    std::string path;
+    engine::Rect rect;
+    engine::Engine::AddFrameHook(engine::FramePhase::Input, [&] {
+        // The recorder still holds the frame before this one.
+        auto* r = dynamic_cast<engine::HeadlessRenderer*>(engine::UISystem::GetRenderer());
+        if (!r || r->FrameCount() == 0) return;
+        if (const engine::DrawRecord* d = r->Find(box)) {
+            seen = true;
+            path = d->NodePath();
+            rect = d->rect;
+        }
+        engine::Engine::RequestQuit();
+    });
+    EXPECT_EQ(desktop::RunHeadless(10), 2);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(path, "Box");
+    EXPECT_EQ(rect, (engine::Rect{440, 910, 200, 100}));
+    EXPECT_EQ(engine::UISystem::GetRenderer(), nullptr);  // detached when the run ends
 }
 
 }  // namespace

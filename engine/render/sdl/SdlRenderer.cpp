@@ -1,5 +1,10 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -33,6 +38,21 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: the GL driver keeps allocations for the life of the process, and SDL unloads
+// it before the leak check runs, so the report could not name (nor suppress) their library. Every
+// library loaded once the renderer exists stays loaded instead.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool vsync) {
@@ -45,6 +65,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool vsync)
         Log::Error(std::string("[Render] no SDL renderer: ") + SDL_GetError());
         return nullptr;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    PinLoadedLibraries();
+#endif
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(std::string("[Render] SDL renderer ") + (info.name ? info.name : "?"));
