@@ -111,7 +111,7 @@ void ComponentRegistry::AddValueParser(std::type_index type, detail::ValueParser
 
 void RegisterEngineComponents() {
     RegisterListenComponents();
-    // The drawing half's components join here.
+    // The drawn components (Image, Text, Canvas, CanvasGroup, ...) join here, one line each.
 }
 
 // --- Field kinds ---

@@ -9,6 +9,11 @@
 //       f.Method("OnNextClick", &WinDialog::OnNextClick);
 //   });
 //
+// A type that keeps its table beside itself registers in one line, with no fields at all when it
+// has none:
+//   ComponentRegistry::Register<Image>("Image", &Image::DescribeFields);  // static, takes the
+//   table ComponentRegistry::Register<Black>("Black");
+//
 // Value parsers extend the field kinds by C++ type (a sprite from "Atlas/X#name"): once
 // registered, any field or list of that type reads through it.
 

@@ -90,6 +90,10 @@ std::string InputField::DisplayText() const {
 void InputField::ActivateInputField() {
     if (editing_ || !IsInteractable()) return;
     editing_ = true;
+    // Selected, so that a field edited before ends (and turns text input off) first.
+    Ref<InputField> self(this);
+    if (EventSystem::Selected() != node()) EventSystem::SetSelected(node());
+    if (!self || !editing_) return;
     Input::StartTextInput();
     UpdateLabel();
 }

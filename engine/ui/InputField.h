@@ -44,7 +44,7 @@ class InputField : public Selectable,
     void SetTextWithoutNotify(const std::string& value) { Set(value, false); }
     std::string DisplayText() const;
     bool IsEditing() const { return editing_; }
-    void ActivateInputField();    // starts editing now
+    void ActivateInputField();    // selects it and starts editing now
     void DeactivateInputField();  // ends editing (onEndEdit) if it was editing
 
     void OnPointerClick(PointerEventData& data) override;

@@ -284,11 +284,13 @@ void RecyclingList::ScrollTo(int index, float normalizedOffset, float itemPivot)
 }
 
 bool RecyclingList::SmoothScrollTo(int index, float duration, float normalizedOffset,
-                                   float itemPivot, bool overrideRunning) {
+                                   float itemPivot, std::function<void(float)> onProgress,
+                                   bool overrideRunning) {
     ScrollRect* s = Scroll();
     if (!s || count_ == 0) return false;
     if (s->IsAnimating() && !overrideRunning) return false;
-    s->AnimateTo(AnchoredFor(LineStart(index, normalizedOffset, itemPivot)), duration);
+    s->AnimateTo(AnchoredFor(LineStart(index, normalizedOffset, itemPivot)), duration,
+                 std::move(onProgress));
     UpdateVisible();
     return true;
 }

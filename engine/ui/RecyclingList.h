@@ -51,9 +51,11 @@ class RecyclingList : public Behaviour, public IBeginDragHandler, public IEndDra
     // Puts the item's line so that the point itemPivot (0 start edge .. 1 end edge) of it sits
     // at normalizedOffset (0 start .. 1 end) of the view, within the scroll range.
     void ScrollTo(int index, float normalizedOffset = 0.0f, float itemPivot = 0.0f);
-    // The same as a glide; false (and nothing) when a glide runs and overrideRunning is false.
+    // The same as a glide, reporting onProgress(0..1) as it goes (1 last); false (and nothing)
+    // when a glide runs and overrideRunning is false.
     bool SmoothScrollTo(int index, float duration, float normalizedOffset = 0.0f,
-                        float itemPivot = 0.0f, bool overrideRunning = true);
+                        float itemPivot = 0.0f, std::function<void(float)> onProgress = {},
+                        bool overrideRunning = true);
     void ScrollToPage(int line, bool animated);
 
     int LineCount() const;

@@ -130,6 +130,7 @@ void ScrollRect::SetContentPosition(Vec2 anchoredPosition) {
 void ScrollRect::StopMovement() {
     velocity_ = {};
     animating_ = false;
+    animProgress_ = nullptr;
 }
 
 Vec2 ScrollRect::NormalizedPosition() const {
@@ -177,13 +178,17 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
     SetNormalizedAxis(y, 1);
 }
 
-void ScrollRect::AnimateTo(Vec2 anchoredPosition, float duration) {
+void ScrollRect::AnimateTo(Vec2 anchoredPosition, float duration,
+                           std::function<void(float)> onProgress) {
     velocity_ = {};
     if (duration <= 0.0f) {
         animating_ = false;
+        animProgress_ = nullptr;
         SetContentAnchored(anchoredPosition);
+        if (onProgress) onProgress(1.0f);
         return;
     }
+    animProgress_ = std::move(onProgress);
     animating_ = true;
     animFrom_ = ContentPosition();
     animTo_ = anchoredPosition;
@@ -262,7 +267,14 @@ void ScrollRect::LateUpdate() {
         const float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
         SetContentAnchored(LerpUnclamped(animFrom_, animTo_, eased));
         if (t >= 1.0f) animating_ = false;
+        Ref<ScrollRect> self(this);
         NotifyIfMoved();
+        if (!self) return;
+        if (animProgress_) {
+            // A copy: the callback may start the next glide.
+            auto progress = t >= 1.0f ? std::move(animProgress_) : animProgress_;
+            progress(t);
+        }
         return;
     }
     if (dt > 0.0f) {

@@ -8,6 +8,8 @@
 // AnimateTo glides the content to a position (paged snapping, scroll-to-item); a touch, a
 // drag, the wheel or a direct position change stops the glide.
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -62,8 +64,10 @@ class ScrollRect : public Behaviour,
     Rect ContentBounds() const;
     Rect ViewBounds() const;
     // Glides the content to anchoredPosition over duration (unscaled seconds, ease-out);
-    // duration <= 0 jumps there.
-    void AnimateTo(Vec2 anchoredPosition, float duration);
+    // duration <= 0 jumps there. onProgress(0..1) runs after each step of the glide, 1 last;
+    // a glide stopped early or replaced reports no more.
+    void AnimateTo(Vec2 anchoredPosition, float duration,
+                   std::function<void(float progress)> onProgress = {});
     bool IsAnimating() const { return animating_; }
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
@@ -97,6 +101,7 @@ class ScrollRect : public Behaviour,
     Vec2 animTo_;
     float animTime_ = 0.0f;
     float animDuration_ = 0.0f;
+    std::function<void(float)> animProgress_;
 };
 
 }  // namespace engine

@@ -276,11 +276,11 @@ TEST_F(JsonTemplateTest, MissingFilesAndPlainJsonAreNoTemplates) {
 TEST_F(JsonTemplateTest, ComponentsRegisteredLaterAreKnownToFilesReadLater) {
     struct Late : Behaviour {
         int size = 0;
+        static void DescribeFields(FieldTable<Late>& f) { f.Int("size", &Late::size); }
     };
     Write("UI/Late.json", R"({ "name": "Late", "components": [ { "type": "Late", "size": 4 } ] })");
     EXPECT_THROW(Template::Load("UI/Late"), TemplateError);
-    ComponentRegistry::Register<Late>("Late",
-                                      [](FieldTable<Late>& f) { f.Int("size", &Late::size); });
+    ComponentRegistry::Register<Late>("Late", &Late::DescribeFields);
     Resources::ClearCache();
     Node* n = Template::InstantiatePath("UI/Late");
     EXPECT_EQ(n->GetComponent<Late>()->size, 4);

@@ -134,6 +134,29 @@ TEST_F(InputFieldTest, PressingElsewhereOrBackEndsTheEdit) {
     EXPECT_EQ(dialog->backs, 1);
 }
 
+TEST_F(InputFieldTest, OneFieldEditsAtATime) {
+    InputField* a = Make();
+    InputField* b = Make();
+    b->node()->anchoredPosition = {0, 200};
+    a->ActivateInputField();  // from code
+    EXPECT_EQ(EventSystem::Selected(), a->node());
+    Type("a");
+    EventSystem::ClickAt({50, 240});  // the other field
+    EXPECT_FALSE(a->IsEditing());
+    EXPECT_TRUE(b->IsEditing());
+    EXPECT_TRUE(Input::IsTextInputActive());
+    Type("b");
+    b->DeactivateInputField();
+    a->ActivateInputField();
+    EXPECT_FALSE(b->IsEditing());
+    EXPECT_TRUE(Input::IsTextInputActive());
+    Key(KeyCode::Return);
+    EXPECT_FALSE(Input::IsTextInputActive());
+    EXPECT_EQ(a->Text(), "a");
+    EXPECT_EQ(b->Text(), "b");
+    EXPECT_EQ(ends, (std::vector<std::string>{"a", "b", "a"}));
+}
+
 TEST_F(InputFieldTest, TextFromCodeIsFilteredAndAFieldThatIsNotInteractableStaysShut) {
     InputField* f = Make(InputContentType::IntegerNumber, 3);
     f->SetText("12ab34");

@@ -141,8 +141,12 @@ TEST_F(RecyclingListTest, PagedListsSnapToPagesAndReportThem) {
     EXPECT_EQ(list->CurrentPage(), 2);
 
     list->ScrollToPage(0, true);
-    EXPECT_FALSE(list->SmoothScrollTo(1, 0.2f, 0, 0, false));  // a glide runs
+    std::vector<float> progress;
+    EXPECT_FALSE(list->SmoothScrollTo(
+        1, 0.2f, 0, 0, [&](float p) { progress.push_back(p); },
+        false));  // a glide runs
     Frames(30);
+    EXPECT_TRUE(progress.empty());
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
     EXPECT_EQ(pages.back(), 0);
     EXPECT_FALSE(scroll->IsAnimating());

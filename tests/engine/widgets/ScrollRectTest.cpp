@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -132,18 +133,34 @@ TEST_F(ScrollRectTest, NormalizedPositionAndTheWheel) {
 
 TEST_F(ScrollRectTest, AnimateToGlidesAndATouchStopsIt) {
     ScrollRect* s = Make();
-    s->AnimateTo({0.0f, 600.0f}, 0.5f);
+    std::vector<float> progress;
+    auto note = [&](float p) { progress.push_back(p); };
+    s->AnimateTo({0.0f, 600.0f}, 0.5f, note);
     Frames(15);
     EXPECT_GT(Y(), 300.0f);  // ease-out: past halfway at half time
     EXPECT_LT(Y(), 600.0f);
     Frames(30);
     EXPECT_FLOAT_EQ(Y(), 600.0f);
     EXPECT_FALSE(s->IsAnimating());
-    s->AnimateTo({0.0f, 0.0f}, 0.5f);
+    ASSERT_GE(progress.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0f), 1);
+
+    progress.clear();
+    s->AnimateTo({0.0f, 0.0f}, 0.5f, note);
     Frames(5);
     EventSystem::PointerDownAt({300, 300});
     EXPECT_FALSE(s->IsAnimating());
     EventSystem::PointerUpAt({300, 300});
+    const size_t reported = progress.size();
+    Frames(30);
+    EXPECT_EQ(progress.size(), reported);  // stopped: no more, and never 1
+    EXPECT_LT(progress.back(), 1.0f);
+
+    s->AnimateTo({0.0f, 100.0f}, 0.0f, note);  // a jump reports its end at once
+    EXPECT_FLOAT_EQ(Y(), 100.0f);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 }
 
 }  // namespace
