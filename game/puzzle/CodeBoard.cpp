@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareCell.h"
@@ -69,12 +70,20 @@ Node* CodeBoard::Layer(int layer) const {
 
 void CodeBoard::GenCells() {
     DataController* data = DataController::Instance();
-    for (const auto& f : floors) {
-        if (!f) continue;
+    // Tiles of the last game, hover copies and tiles still flying back included: the new
+    // game's landings ignore them, so they would stand over the new board for good.
+    auto park = [](Node* parent) {
+        if (!parent) return;
         std::vector<Node*> old;
-        for (int i = 0; i < f->ChildCount(); ++i) old.push_back(f->GetChild(i));
-        for (Node* n : old) kitbase::Tools::Destroy(n);
-    }
+        for (int i = 0; i < parent->ChildCount(); ++i) old.push_back(parent->GetChild(i));
+        for (Node* n : old) {
+            engine::Tween::KillAll(n);
+            kitbase::Tools::Destroy(n);
+        }
+    };
+    for (const auto& f : floors) park(f.Get());
+    park(showBoard.Get());
+    if (StoreCellController* t = tray.Get()) t->SyncGame();
     if (!data->levelData) return;
     std::vector<SquareCell*> made;
     for (const auto& floor : data->levelData->Levels()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "framework/json/JsonException.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Tools.h"
@@ -142,6 +143,8 @@ void DataController::Save() {
     PlayerPrefsAES::SetLong(kPauseInterStampKey, PauseInterStamp);
     PlayerPrefsAES::SetBool(kIsEvaluateKey, IsEvaluate);
     PlayerPrefsAES::SetInt(kEvaluateLevelKey, EvaluateLevel);
+    // Saves come on pause and quit; they must reach the disk before the app can be killed.
+    engine::Prefs::Save();
 }
 
 // --- the gate ---

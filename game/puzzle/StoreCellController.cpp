@@ -148,9 +148,9 @@ void StoreCellController::ReceiveCell(SquareCell* cell) {
     for (int i = 0; i < L; ++i) n += slots[static_cast<size_t>(i)] ? 1 : 0;
     Ref<StoreCellController> self(this);
     Ref<SquareCell> placed(cell);
-    const uint64_t game = gameId_;
+    const uint64_t game = data->GameId();
     slide.OnComplete([self, placed, index, n, game] {
-        if (!self || !placed || self->gameId_ != game) return;
+        if (!self || !placed || !self->data || self->data->GameId() != game) return;
         self->CheckThree(index, placed.Get(), n);
     });
     data->eliminateAreaOccupation += 1;
@@ -314,9 +314,16 @@ bool StoreCellController::SendBack(int k, bool closeGap, SiblingMode mode) {
     Ref<StoreCellController> self(this);
     Ref<SquareCell> cell(back);
     Ref<Node> home(layer);
-    const uint64_t game = gameId_;
+    const uint64_t game = data->GameId();
     Tween::Move(r, boardWorld, 0.3f).OnComplete([=] {
-        if (!self || !cell || !home || self->gameId_ != game) return;
+        if (!self || !cell || !self->data) return;
+        if (self->data->GameId() != game) {
+            // A new game began meanwhile: the tile belongs to no board any more.
+            cell->SetReturning(false);
+            self->Park(cell->node());
+            return;
+        }
+        if (!home) return;
         Node* n = cell->node();
         n->SetParent(home.Get(), false);
         n->anchoredPosition = anchored;  // where it stood, even if the layer moved meanwhile

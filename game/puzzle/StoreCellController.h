@@ -57,6 +57,9 @@ class StoreCellController : public engine::Behaviour {
     int SetSibling(engine::Node* t);  // drawing position of a restored tile in its layer
 
     SquareCell* Slot(int i) const;  // the tile in slot i of the game in play, or null
+    // Takes up the slots of the game in play; after a new game's set-up it parks the last
+    // game's tray tiles at once (the board calls it when it lays a new level).
+    void SyncGame() { Slots(); }
 
   protected:
     void Awake() override;

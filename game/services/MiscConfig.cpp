@@ -45,11 +45,11 @@ bool MiscConfig::Apply(const kitbase::json::JToken& table, TableFaults& faults) 
         kitbase::json::JToken row = table[i];
         auto key = row.IsObject() ? row["Key"].GetString() : std::nullopt;
         if (!key) {
-            faults.Add("row", i + 1, "has no text \"Key\"");
+            faults.Add("", i + 1, "has no text \"Key\"");
             continue;
         }
         if (!rows.emplace(*key, std::make_pair(i + 1, row["Value"])).second)
-            faults.Add("row", i + 1, "key \"" + *key + "\" occurs twice");
+            faults.Add("", i + 1, "key \"" + *key + "\" occurs twice");
     }
     auto whole = [&](const char* key) -> std::optional<int> {
         auto it = rows.find(key);
@@ -58,7 +58,7 @@ bool MiscConfig::Apply(const kitbase::json::JToken& table, TableFaults& faults) 
             return std::nullopt;
         }
         auto v = TableRow::WholeNumber(it->second.second);
-        if (!v) faults.Add("row", it->second.first, std::string(key) + " is not a whole number");
+        if (!v) faults.Add("", it->second.first, std::string(key) + " is not a whole number");
         return v;
     };
     auto adToCoin = whole("AdToCoin");

@@ -7,6 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "game/services/MiscConfig.h"
+#include "game/services/TableFaults.h"
 #include "game/services/Timer.h"
 
 namespace game {
@@ -59,6 +61,12 @@ void Services::LoadServices() {
     }
     AddService(Sign, "Sign");
     AddService(Spin, "Spin");
+    // Checked now, so a faulty table shows at start-up, not at the first screen reading it.
+    try {
+        MiscConfig::Load();
+    } catch (const TableError&) {
+        // Logged by row; every later use reports the same fault.
+    }
 
     Timer::Schedule([] { SaveServices(); }, 60.0f, false);
 }

@@ -5,8 +5,8 @@
 namespace game {
 
 void TableFaults::Add(std::string_view part, int row, std::string_view message) {
-    messages_.push_back(table_ + ": " + std::string(part) + " row " + std::to_string(row) + ": " +
-                        std::string(message));
+    const std::string where = part.empty() ? "row " : std::string(part) + " row ";
+    messages_.push_back(table_ + ": " + where + std::to_string(row) + ": " + std::string(message));
 }
 
 void TableFaults::Add(std::string_view message) {

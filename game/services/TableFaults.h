@@ -19,7 +19,8 @@ class TableFaults {
   public:
     explicit TableFaults(std::string table) : table_(std::move(table)) {}
 
-    // "<table>: <part> row <row>: <message>"; row is 1-based.
+    // "<table>: <part> row <row>: <message>" ("<table>: row <row>: ..." without a part);
+    // row is 1-based.
     void Add(std::string_view part, int row, std::string_view message);
     // "<table>: <message>", for faults of the whole table.
     void Add(std::string_view message);

@@ -248,4 +248,35 @@ TEST_F(TrayTest, ANewGameStartsWithAnEmptyTray) {
     EXPECT_EQ(k, 0);
 }
 
+TEST_F(TrayTest, ANewGameLeavesNoTileOfTheLastOneStanding) {
+    SquareCell* hovered = Cell(5, 0, 1);
+    hovered->OnPointEnter();
+    TapAll({0, 1});
+    ASSERT_TRUE(Tray()->Revoke());  // flying back when the new game is dealt
+    ASSERT_TRUE(StartLevel(2));
+    Settle();
+    engine::Node* above = board_->showBoard.Get();
+    for (int i = 0; i < above->ChildCount(); ++i)
+        EXPECT_FALSE(above->GetChild(i)->ActiveSelf()) << "child " << i;
+    int standing = 0;
+    for (int layer = 1; layer <= 6; ++layer) {
+        engine::Node* l = board_->Layer(layer);
+        for (int i = 0; i < l->ChildCount(); ++i) standing += l->GetChild(i)->ActiveSelf();
+    }
+    EXPECT_EQ(standing, 12);
+    for (const auto& anchor : Tray()->cells)
+        for (int i = 0; i < anchor->ChildCount(); ++i)
+            EXPECT_FALSE(anchor->GetChild(i)->ActiveSelf());
+}
+
+TEST_F(TrayTest, ATileStillFlyingBackWhenANewGameIsDealtLeavesTheNewModelAlone) {
+    SquareCell* a = Tap(0);  // (0,0) of layer 1; level 2 has no tile there
+    ASSERT_TRUE(Tray()->Revoke());
+    ASSERT_TRUE(Data()->InitLevelData(2, true));  // a board that keeps its old tiles
+    Settle();
+    EXPECT_FALSE(Data()->levelData->Levels()[0]->IsHearACell(0, 0));
+    EXPECT_FALSE(a->node()->ActiveSelf());
+    EXPECT_FALSE(a->IsReturning());
+}
+
 }  // namespace

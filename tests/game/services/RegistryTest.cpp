@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "framework/json/JObject.h"
@@ -110,6 +112,21 @@ TEST_F(RegistryTest, ALevelCountThatDisagreesWithTheTileTableOffersTheSmaller) {
     EXPECT_NE(Services::Levels->GetLevelData(4), nullptr);
     EXPECT_EQ(Services::Levels->GetLevelData(9), nullptr);
     EXPECT_EQ(Services::Levels->GetFloorBlocks(7), nullptr);
+}
+
+TEST_F(RegistryTest, AFaultyMiscConfigIsReportedByRowAtStartUp) {
+    dir_.Write("assets/MiscConfig.json",
+               R"j([{"Key":"AdToCoin","Value":50},{"Key":"SpinCount","Value":5.5}])j");
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Services::LoadServices();
+    engine::Log::RemoveSink(sink);
+    bool reported = false;
+    for (const std::string& l : lines) reported |= l.find("MiscConfig: row 2") != std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(Services::Spin);
+    EXPECT_THROW(game::MiscConfig::Load(), game::TableError);
 }
 
 }  // namespace

@@ -32,15 +32,15 @@ TEST(MiscConfigTest, RowsAreCheckedAndThereAreNoDefaults) {
          ""},
         {"duplicate",
          R"j([{"Key":"AdToCoin","Value":1},{"Key":"AdToCoin","Value":2},{"Key":"SpinCount","Value":3}])j",
-         "MiscConfig: row row 2: key \"AdToCoin\" occurs twice"},
+         "MiscConfig: row 2: key \"AdToCoin\" occurs twice"},
         {"missing", R"j([{"Key":"AdToCoin","Value":1}])j", "the row \"SpinCount\" is missing"},
         {"text value", R"j([{"Key":"AdToCoin","Value":"5"},{"Key":"SpinCount","Value":3}])j",
-         "row row 1: AdToCoin is not a whole number"},
+         "row 1: AdToCoin is not a whole number"},
         {"fraction", R"j([{"Key":"AdToCoin","Value":5},{"Key":"SpinCount","Value":5.5}])j",
-         "row row 2: SpinCount is not a whole number"},
+         "row 2: SpinCount is not a whole number"},
         {"no array", R"j({"AdToCoin":5})j", "not a JSON array"},
         {"row without key", R"j([5,{"Key":"AdToCoin","Value":1},{"Key":"SpinCount","Value":1}])j",
-         "row row 1: has no text \"Key\""},
+         "row 1: has no text \"Key\""},
     };
     for (const Case& c : cases) {
         game::MiscConfig::Reset();
