@@ -1,15 +1,17 @@
 #include "desktop/GameHarness.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
-#include "desktop/DrawOrderRaycastSource.h"
 #include "desktop/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycastSource.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareCell.h"
 #include "game/screens/AddSquareBarDialog.h"
@@ -111,7 +113,9 @@ void AutoPlayer::Move() {
 bool GameHarness::Start(const Options& options) {
     if (!options.level && !options.autoplay) return false;
     game::GameScene::Build();
-    DrawOrderRaycastSource::Install();
+    // Window clicks find their target in the draw order.
+    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
+    engine::EventSystem::SetWindowToCanvas(engine::Screen::ScreenToCanvas);
     int level = options.level.value_or(0);
     if (!options.level && game::Services::Common) level = game::Services::Common->Level;
     if (!game::GameController::StartLevel(game::GameController::ClampLevel(level))) {
