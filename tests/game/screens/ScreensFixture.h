@@ -42,6 +42,7 @@ inline void MakeAssets(const fs::path& dir, bool realTables = false) {
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(source)) {
         const fs::path to = dir / entry.path().filename();
+        if (fs::exists(fs::symlink_status(to)) && entry.is_directory()) continue;
         if (entry.is_directory()) {
             fs::create_directory_symlink(entry.path(), to);
         } else {
