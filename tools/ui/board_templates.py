@@ -144,7 +144,7 @@ def game_board():
     slots = []
     for i in range(8):
         slots.append(node("Slot%d" % i, at((i - 3.5) * 124, 0, 120, 120),
-                          [image("tray_slot", "Sliced", raycast=False)], active=i < 7))
+                          [image("tray_slot", "Sliced", raycast=False)]))
     stars = [clock_star("Star%d" % (i + 1), -BAR_W / 2 + BAR_W * t, t, "Top/Clock/Star%d" % (i + 1))
              for i, t in enumerate(STAR_THRESHOLDS)]
 
@@ -181,7 +181,7 @@ def game_board():
     tray = node("Tray", at(0, 470, 1040, 180, anchor=(0.5, 0)),
                 [image("tray", "Sliced", raycast=False),
                  {"type": "StoreCellController", "showBoard": "Board/ShowBoard",
-                  "progressBar": "Top/Clock"}],
+                  "progressBar": "Top/Clock", "star": "UI/FlyStar", "StarTarget": "Top/Piggy"}],
                 [node("Slots", stretch(), children=slots),
                  node("Extra", at(3.5 * 124, 0, 120, 120), [{"type": "ExtraCell", "Add": "Tray/Extra/Add"}],
                       [node("Add", at(0, 0, 120, 120),

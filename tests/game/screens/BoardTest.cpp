@@ -8,6 +8,7 @@
 #include "game/screens/FloorController.h"
 #include "game/screens/PauseDialog.h"
 #include "game/screens/ProgressBar.h"
+#include "game/screens/PropButtonAnim.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -226,6 +227,32 @@ TEST_F(BoardTest, ReturningToTheAppDuringPlayPausesTheLevel) {
     engine::Engine::SetPaused(true);
     engine::Engine::SetPaused(false);
     EXPECT_EQ(Menu()->CurrentPage()->groups.size(), groups);
+}
+
+TEST_F(BoardTest, OneOwnedPropButtonWigglesThenAllRest) {
+    Play(5);
+    SetItems(ItemType::Tips, 0);
+    SetItems(ItemType::Refresh, 0);
+    SetItems(ItemType::Revoke, 2);
+    auto* anim = Board()->node()->FindChild("Props")->GetComponent<game::PropButtonAnim>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->animator.size(), 4u);
+    auto enabled = [&] {
+        std::vector<int> on;
+        for (size_t i = 0; i < anim->animator.size(); ++i)
+            if (anim->animator[i] && anim->animator[i]->IsEnabled()) on.push_back(int(i));
+        return on;
+    };
+    Step(1.0f);  // 2.6 s after the board started: the undo button wiggles
+    EXPECT_EQ(enabled(), std::vector<int>{0});
+    Step(2.3f);
+    EXPECT_TRUE(enabled().empty());
+    EXPECT_EQ(anim->animator[0]->node()->localRotation, 0.0f);
+    // A template with three entries: with nothing owned the fourth is drawn and skipped.
+    SetItems(ItemType::Revoke, 0);
+    anim->animator.resize(3);
+    Step(20.0f);
+    EXPECT_LE(enabled().size(), 1u);
 }
 
 }  // namespace
