@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameHarness.h"
+#include "desktop/HomeShortcut.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/host/AdOverlay.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
+    desktop::HomeShortcut::Start(options);
 
     int64_t frames = 0;
     int exitCode = 0;
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    exitCode = desktop::GameHarness::ExitCode(options, exitCode);
     engine::Engine::Quit();
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();

@@ -8,6 +8,7 @@
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/home/HomeComponents.h"
 
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
             f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
         });
     ui::RegisterCommonWidgets();
+    RegisterScreenComponents();
     ui::RegisterHomeComponents();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the start-up and home-screen templates into assets/UI (run by hand; output committed):
-the home background, the home screen, the level list and its cell, the remove-ads dialog, the
-dim layer and the toast."""
+the home background, the home screen, the level list and its cell, the remove-ads dialog and the
+toast."""
 import json
 import os
 
@@ -194,10 +194,6 @@ def no_ad_dialog():
     ])
 
 
-def alpha_bg():
-    return node("AlphaBg", stretch(), [image("white", "#000000b3")])
-
-
 def common_tip():
     return node("CommonTip", rect((0, 0), (900, 150)), [
         {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
@@ -214,5 +210,4 @@ if __name__ == "__main__":
     write("LevelItem", level_item())
     write("LevelBoard", level_board())
     write("NoAdDialog", no_ad_dialog())
-    write("AlphaBg", alpha_bg())
     write("CommonTip", common_tip())

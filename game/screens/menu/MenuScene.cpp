@@ -18,6 +18,7 @@
 #include "game/screens/menu/ModGuide.h"
 #include "game/screens/menu/ModMenu.h"
 #include "game/screens/menu/ModPiggyBank.h"
+#include "game/screens/menu/ScreenLinks.h"
 #include "game/services/Services.h"
 
 namespace ui {
@@ -70,6 +71,7 @@ engine::Node* MenuScene::Build() {
     AddStack<ModTip>("ModTip", root, 4000);
     if (!game::AudioManager::Ins()) game::AudioManager::Create(root);
     root->AddComponent<gameclient::NativeBackPress>();
+    ScreenLinks::Install();
     return root;
 }
 

@@ -102,7 +102,7 @@ void ModMenu::OnApplicationPause(bool paused) {
 }
 
 void ModMenu::OnDestroy() {
-    UIModOf<ModMenu>::OnDestroy();
+    game::ModMenu::OnDestroy();
     kitbase::localization::LocalizedDict::Ins().UnLoad();
 }
 
