@@ -6,6 +6,11 @@ function(tilestack_warnings target)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string copies at -O2 (GCC bug 105329);
+  # it names no line of ours, so it is switched off there only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # tilestack_library(name folder [EXCLUDE folder...] [EXCLUDE_FILE file...] [DEPS targets...])

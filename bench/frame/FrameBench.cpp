@@ -5,7 +5,8 @@
 // there is no display; vsync off), each printed as a fraction of a 60 fps frame:
 //   ratio frame-cost headless vs 16.7ms-budget: <fraction>
 //   ratio frame-cost rendered vs 16.7ms-budget: <fraction>
-// The view stack is not part of the scene yet.
+// The board and the dialog are two groups of the view stack (a covering page and a dialog over
+// it), as the game shows them.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -35,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycastSource.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ui/stack/UIStack.h"
 
 namespace {
 
@@ -75,66 +78,76 @@ struct Scene {
     Text* timer = nullptr;
     Vec2 pointer{540, 960};
 
-    void Build() {
-        Node* board = Box("Board", {540, 960}, {1080, 1920}, nullptr);
-        board->AddComponent<Canvas>();
-        board->AddComponent<GraphicRaycaster>();
-        auto* back = Box("Back", {540, 960}, {1080, 1920}, board)->AddComponent<Image>();
-        back->SetSprite("Theme/i_skin_0");
-        back->raycastTarget = false;
-        int made = 0;
-        for (int layer = 0; layer < 3; ++layer) {
-            for (int i = 0; i < kTiles / 3; ++i, ++made) {
-                const float x = 150.0f + static_cast<float>(i % 10) * 88.0f + layer * 44.0f;
-                const float y = 560.0f + static_cast<float>(i / 10) * 96.0f + layer * 48.0f;
-                Node* tile = Box("Tile" + std::to_string(made), {x, y}, {120, 130}, board);
-                auto* frame = tile->AddComponent<Image>();  // the hit area
-                frame->SetSprite("Atlas/Common#level_cell");
-                frame->type = Image::Type::Sliced;
-                char face[32];
-                std::snprintf(face, sizeof face, "Atlas/SquareSprite_0#p%02d", made % 24);
-                auto* icon = Box("Face", {60, 68}, {96, 96}, tile)->AddComponent<Image>();
-                icon->SetSprite(face);
-                icon->raycastTarget = false;
-                if (made < kTweens)
-                    Tween::Scale(tile, 1.15f, 0.4f + 0.01f * made).Loops(-1, LoopType::Yoyo);
-            }
-        }
+    static void Fill(Node* n) {
+        n->anchorMin = n->anchorMax = {0, 0};
+        n->anchoredPosition = {540, 960};
+        n->sizeDelta = {1080, 1920};
+    }
 
-        Node* dialog = Box("Dialog", {540, 960}, {1080, 1920}, nullptr);
-        auto* canvas = dialog->AddComponent<Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = 10;
-        dialog->AddComponent<GraphicRaycaster>();
-        dialog->AddComponent<CanvasGroup>();
-        Box("Dim", {540, 960}, {1080, 1920}, dialog)->AddComponent<Image>()->color =
-            Color(0, 0, 0, 0.6f);
-        Node* panel = Box("Panel", {540, 960}, {960, 1500}, dialog);
-        auto* panelImage = panel->AddComponent<Image>();
-        panelImage->SetSprite("Atlas/Common#panel");
-        panelImage->type = Image::Type::Sliced;
-        Label("Title", panel, {480, 1400}, {800, 120}, "How to play", 80)->bold = true;
-        Text* body = Label("Body", panel, {480, 1020}, {860, 600}, kBody, 40);
-        body->alignment = TextAnchor::UpperLeft;
-        for (int row = 0; row < 8; ++row) {
-            const float y = 640.0f - row * 52.0f;
-            Label("Row" + std::to_string(row), panel, {330, y}, {560, 50},
-                  "Daily reward, day " + std::to_string(row + 1), 34);
-            Label("Value" + std::to_string(row), panel, {780, y}, {200, 50},
-                  "<size=40>x" + std::to_string((row + 1) * 25) + "</size>", 34)
-                ->alignment = TextAnchor::MiddleRight;
-        }
-        const char* buttons[] = {"Hint", "Undo", "Shuffle"};
-        for (int b = 0; b < 3; ++b) {
-            Node* button = Box(buttons[b], {200.0f + b * 280.0f, 120}, {250, 110}, panel);
-            auto* img = button->AddComponent<Image>();
-            img->SetSprite(b == 0 ? "Atlas/Common#btn_green" : "Atlas/Common#btn_blue");
-            img->type = Image::Type::Sliced;
-            Label("Label", button, {125, 55}, {230, 90}, buttons[b], 44)->alignment =
-                TextAnchor::MiddleCenter;
-        }
-        timer = Label("Timer", panel, {480, 1300}, {400, 60}, "", 44);
-        timer->alignment = TextAnchor::MiddleCenter;
+    void Build() {
+        Node* root = Node::Create("Menu");
+        root->AddComponent<Canvas>();
+        auto* stack = root->AddComponent<kitbase::ui::UIStack>();
+        auto boardView = std::make_shared<CodeTemplate>("GameBoard", [this](Node* board) {
+            Fill(board);
+            board->AddComponent<GraphicRaycaster>();
+            auto* back = Box("Back", {540, 960}, {1080, 1920}, board)->AddComponent<Image>();
+            back->SetSprite("Theme/i_skin_0");
+            back->raycastTarget = false;
+            int made = 0;
+            for (int layer = 0; layer < 3; ++layer) {
+                for (int i = 0; i < kTiles / 3; ++i, ++made) {
+                    const float x = 150.0f + static_cast<float>(i % 10) * 88.0f + layer * 44.0f;
+                    const float y = 560.0f + static_cast<float>(i / 10) * 96.0f + layer * 48.0f;
+                    Node* tile = Box("Tile" + std::to_string(made), {x, y}, {120, 130}, board);
+                    auto* frame = tile->AddComponent<Image>();  // the hit area
+                    frame->SetSprite("Atlas/Common#level_cell");
+                    frame->type = Image::Type::Sliced;
+                    char face[32];
+                    std::snprintf(face, sizeof face, "Atlas/SquareSprite_0#p%02d", made % 24);
+                    auto* icon = Box("Face", {60, 68}, {96, 96}, tile)->AddComponent<Image>();
+                    icon->SetSprite(face);
+                    icon->raycastTarget = false;
+                    if (made < kTweens)
+                        Tween::Scale(tile, 1.15f, 0.4f + 0.01f * made).Loops(-1, LoopType::Yoyo);
+                }
+            }
+        });
+        auto dialogView = std::make_shared<CodeTemplate>("HelpDialog", [this](Node* dialog) {
+            Fill(dialog);
+            dialog->AddComponent<GraphicRaycaster>();
+            dialog->AddComponent<CanvasGroup>();
+            Box("Dim", {540, 960}, {1080, 1920}, dialog)->AddComponent<Image>()->color =
+                Color(0, 0, 0, 0.6f);
+            Node* panel = Box("Panel", {540, 960}, {960, 1500}, dialog);
+            auto* panelImage = panel->AddComponent<Image>();
+            panelImage->SetSprite("Atlas/Common#panel");
+            panelImage->type = Image::Type::Sliced;
+            Label("Title", panel, {480, 1400}, {800, 120}, "How to play", 80)->bold = true;
+            Text* body = Label("Body", panel, {480, 1020}, {860, 600}, kBody, 40);
+            body->alignment = TextAnchor::UpperLeft;
+            for (int row = 0; row < 8; ++row) {
+                const float y = 640.0f - row * 52.0f;
+                Label("Row" + std::to_string(row), panel, {330, y}, {560, 50},
+                      "Daily reward, day " + std::to_string(row + 1), 34);
+                Label("Value" + std::to_string(row), panel, {780, y}, {200, 50},
+                      "<size=40>x" + std::to_string((row + 1) * 25) + "</size>", 34)
+                    ->alignment = TextAnchor::MiddleRight;
+            }
+            const char* buttons[] = {"Hint", "Undo", "Shuffle"};
+            for (int b = 0; b < 3; ++b) {
+                Node* button = Box(buttons[b], {200.0f + b * 280.0f, 120}, {250, 110}, panel);
+                auto* img = button->AddComponent<Image>();
+                img->SetSprite(b == 0 ? "Atlas/Common#btn_green" : "Atlas/Common#btn_blue");
+                img->type = Image::Type::Sliced;
+                Label("Label", button, {125, 55}, {230, 90}, buttons[b], 44)->alignment =
+                    TextAnchor::MiddleCenter;
+            }
+            timer = Label("Timer", panel, {480, 1300}, {400, 60}, "", 44);
+            timer->alignment = TextAnchor::MiddleCenter;
+        });
+        stack->Cover(std::vector<kitbase::ui::Prefab>{boardView}, false);
+        stack->Overlay(std::vector<kitbase::ui::Prefab>{dialogView});
     }
 
     // Per frame: the timer text changes and the pointer moves and is raycast.
