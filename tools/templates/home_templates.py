@@ -162,13 +162,15 @@ def level_board():
                 node("Text", rect((60, 0), (320, 90)), [text("", 60, "#2a4d69", "MiddleLeft",
                                                              True)]),
             ]),
-            button("CloseBtn", rect((-30, -30), (96, 104), (1, 1), (1, 1)), "btn_close",
-                   "LevelBoard.Close"),
+            # Closes the list on a click and on the back key.
+            node("CloseBtn", rect((-30, -30), (96, 104), (1, 1), (1, 1)),
+                 [image("btn_close"), {"type": "MenuBackBtn"}]),
             node("Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, -60],
                             "size": [-80, -240]}, [
                 image("white", "#00000000"),
                 {"type": "Mask", "showMaskGraphic": False},
-                {"type": "ScrollRect", "content": "Content", "viewport": "", "horizontal": False,
+                {"type": "ScrollRect", "content": "Panel/Scroll/Content", "viewport": "Panel/Scroll",
+                 "horizontal": False,
                  "vertical": True, "movementType": "Clamped"},
                 {"type": "RecyclingList", "itemTemplate": "UI/LevelItem", "itemSize": [150, 160],
                  "spacing": [30, 40], "columns": 5, "vertical": True}], [

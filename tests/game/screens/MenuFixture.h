@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ class MenuFixture : public ::testing::Test {
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        engine::Log::SetQuiet(true);
+        engine::Log::SetQuiet(std::getenv("MENU_TEST_LOG") == nullptr);
         clock_ = std::make_shared<engine::ManualClock>(1767225600000);
         engine::Clock::SetCurrent(clock_);
         engine::PlatformOptions options;
@@ -62,7 +63,6 @@ class MenuFixture : public ::testing::Test {
         game::Services::Reset();
         game::MiscConfig::Reset();
         ui::HomeLinks::Reset();
-        ui::HomeLinks::Set().openGameBoard = [this](int level) { opened.push_back(level); };
         kitbase::update::UpdateManager::Reset();
         kitbase::localization::Localization::SetSystemLocale("en_US");
         ui::ModMenu::passUpdateTime = 0;
@@ -98,6 +98,9 @@ class MenuFixture : public ::testing::Test {
     ui::MainBoard* Boot() {
         ui::MenuScene::Register();
         engine::SceneManager::LoadScene(ui::MenuScene::kName);
+        if (recordBoard_) {
+            ui::HomeLinks::Set().openGameBoard = [this](int level) { opened.push_back(level); };
+        }
         for (int i = 0; i < 300 && !ui::MainBoard::Ins(); ++i) Step();
         Step();
         EXPECT_NE(ui::MainBoard::Ins(), nullptr) << "the home screen did not open";
@@ -117,7 +120,8 @@ class MenuFixture : public ::testing::Test {
     testing_support::TempFolder dir_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<testing_support::ScriptedNativeHost> host_;
-    std::vector<int> opened;  // levels the home screen asked the board to open
+    bool recordBoard_ = true;  // record the levels asked for instead of opening the board
+    std::vector<int> opened;   // levels the home screen asked the board to open
     engine::EngineInstance engine_;
 };
 
