@@ -122,11 +122,11 @@ def main_board():
                                    rect((0, 8), (520, 150)), 80)], sliced=True),
         ]),
         node("Bottom", rect((0, 140), (1080, 200), (0.5, 0), (0.5, 0)), [], [
-            button("MenuBtn", rect((-200, 0), (130, 138)), "btn_round_orange",
+            button("MenuBtn", rect((-110, 0), (130, 138)), "btn_round_orange",
                    "MainBoard.OnMenuClick", "icon_star"),
-            button("MoreGameBtn", rect((0, 0), (130, 138)), "btn_round",
+            button("MoreGameBtn", rect((110, 0), (130, 138)), "btn_round",
                    "MainBoard.OnMoreGameClick", "icon_plus"),
-            button("HelpBtn", rect((200, 0), (130, 138)), "btn_round", "MainBoard.GiodeShow",
+            button("HelpBtn", rect((330, 0), (130, 138)), "btn_round", "MainBoard.GiodeShow",
                    "icon_help", active=False),
         ]),
     ])
