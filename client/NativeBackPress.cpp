@@ -8,6 +8,10 @@ namespace gameclient {
 
 void NativeBackPress::Update() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    if (consumed_) {
+        consumed_ = false;
+        return;
+    }
     Client* client = Client::Ins();
     if (client && client->Native) client->Native->Quit();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the start-up and home-screen templates into assets/UI (run by hand; output committed):
-the home background, the home screen, the level list and its cell, the remove-ads dialog and the
-toast."""
+the home background, the home screen, the level list and its cell, the remove-ads dialog, the
+toast and the loading page."""
 import json
 import os
 
@@ -196,6 +196,12 @@ def no_ad_dialog():
     ])
 
 
+def loading_board():
+    return node("LoadingBoard", stretch(), [image("white", "#000000b3"), {"type": "LoadingBoard"}], [
+        node("Clock", rect((0, 0), (192, 192)), [image("clock", raycast=False)]),
+    ])
+
+
 def common_tip():
     return node("CommonTip", rect((0, 0), (900, 150)), [
         {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
@@ -213,3 +219,4 @@ if __name__ == "__main__":
     write("LevelBoard", level_board())
     write("NoAdDialog", no_ad_dialog())
     write("CommonTip", common_tip())
+    write("LoadingBoard", loading_board())

@@ -14,6 +14,7 @@
 #include "game/screens/ads/NoAdDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
+#include "game/screens/home/LoadingBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/home/MainCanvas.h"
@@ -81,6 +82,7 @@ void RegisterHomeComponents() {
         f.List("stars", &LevelItem::stars);
         f.Method("OnClick", &LevelItem::OnClick);
     });
+    ComponentRegistry::Register<LoadingBoard>("LoadingBoard");
     ComponentRegistry::Register<MainBGManager>("MainBGManager", [](FieldTable<MainBGManager>& f) {
         f.Ref("flower", &MainBGManager::flower);
         f.Ref("word", &MainBGManager::word);

@@ -1,5 +1,6 @@
 #include "game/screens/home/MenuBackBtn.h"
 
+#include "client/NativeBackPress.h"
 #include "engine/core/Node.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/ModMenu.h"
@@ -30,7 +31,10 @@ void MenuBackBtn::OnPointerClick(engine::PointerEventData& data) {
 }
 
 bool MenuBackBtn::OnBack() {
-    return respondToEscapeKey && StepBack();
+    if (!respondToEscapeKey || !StepBack()) return false;
+    // The key closed this view; releasing it must not quit the game as well.
+    gameclient::NativeBackPress::ConsumePress();
+    return true;
 }
 
 }  // namespace ui

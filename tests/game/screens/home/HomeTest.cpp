@@ -2,17 +2,20 @@
 // the level shown and played, the list's scroll and stars, the spin hint's event, the dimmed
 // background and the back key.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/EventManager.h"
 #include "engine/assets/Template.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/ui/stack/UIMod.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
+#include "game/screens/home/LoadingBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "tests/game/screens/MenuFixture.h"
 
@@ -198,6 +201,43 @@ TEST_F(HomeTest, TheBackKeyClosesTheListButNeverTheHomeScreen) {
     Step();
     EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
     EXPECT_NE(ui::MainBoard::Ins(), nullptr);
+}
+
+TEST_F(HomeTest, EscapeClosingTheListDoesNotQuitButOnTheHomeScreenItDoes) {
+    Boot();
+    // Key changes land after the platform's start of the frame, as a real key would.
+    std::optional<bool> pending;
+    engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents, [&] {
+        if (pending) engine::Input::InjectKey(engine::KeyCode::Escape, *pending);
+        pending.reset();
+    });
+    auto press = [&] {
+        pending = true;
+        Step();
+        pending = false;
+        Step();
+        Step();
+    };
+    ASSERT_NE(OpenList(), nullptr);
+    press();
+    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
+    EXPECT_TRUE(host_->CallsOf("quit").empty());
+    press();
+    EXPECT_EQ(host_->CallsOf("quit").size(), 1u);
+    EXPECT_NE(ui::MainBoard::Ins(), nullptr);
+}
+
+TEST_F(HomeTest, TheLoadingPageStartsLoadsTheSceneAndFinishes) {
+    Boot();
+    engine::SceneManager::RegisterScene("Other", [] { engine::Node::Create("OtherRoot"); });
+    std::vector<std::string> order;
+    ui::LoadingBoard::Show(
+        "Other", [&] { order.push_back("start"); }, [&] { order.push_back("finish"); });
+    EXPECT_EQ(order, std::vector<std::string>{"start"});
+    Step();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"start", "finish"}));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Other");
 }
 
 }  // namespace
