@@ -255,4 +255,22 @@ TEST_F(BoardTest, OneOwnedPropButtonWigglesThenAllRest) {
     EXPECT_LE(enabled().size(), 1u);
 }
 
+TEST_F(BoardTest, APointerClickTakesTheLitTileUnderItUnlessADialogCoversTheBoard) {
+    Play(5);
+    auto centre = [](game::SquareCell* c) {
+        const auto corners = c->node()->FindChild("Body/Icon")->GetWorldCorners();
+        return engine::Vec2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    game::SquareCell* tile = LitTiles().front();
+    game::PauseDialog::Show(false);
+    Data()->SetGameStart(true);  // only the dim layer stands between the pointer and the tile
+    engine::EventSystem::ClickAt(centre(tile));
+    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    Top<game::PauseDialog>()->OnResumeClick();
+    Step(0.1f);
+    engine::EventSystem::ClickAt(centre(tile));
+    EXPECT_EQ(Data()->eliminateAreaOccupation, 1);
+    EXPECT_FALSE(tile->node()->ActiveSelf());
+}
+
 }  // namespace
