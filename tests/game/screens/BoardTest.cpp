@@ -142,6 +142,19 @@ TEST_F(BoardTest, AShuffleHoldsTheGameUntilTheLayersAreBackEvenDuringTheStart) {
     }
 }
 
+TEST_F(BoardTest, AShuffleEndingUnderThePauseDialogLeavesTheLevelPaused) {
+    Play(6);
+    SetItems(ItemType::Refresh, 1);
+    Board()->ResetBoard();
+    Step(0.5f);
+    game::PauseDialog::Show(false);
+    Step(3.5f);  // the layers are back
+    EXPECT_FALSE(Board()->IsShuffling());
+    EXPECT_FALSE(Data()->IsGameStart());
+    Top<game::PauseDialog>()->OnResumeClick();
+    EXPECT_TRUE(Data()->IsGameStart());
+}
+
 TEST_F(BoardTest, StarsFollowTheClock) {
     Play(5);
     game::ProgressBar* bar = Board()->progressbar.Get();
