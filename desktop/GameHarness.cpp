@@ -68,11 +68,12 @@ void AutoPlayer::Report(bool won) {
 }
 
 void AutoPlayer::Update() {
-    if (auto* win = InTopGroup<game::WinDialog>(); win && reported_ != win) {
-        reported_ = win;
+    // A destroyed dialog reads null here, so a new one at its address is still reported.
+    if (auto* win = InTopGroup<game::WinDialog>(); win && reported_.Get() != win) {
+        reported_ = engine::Ref<engine::Behaviour>(win);
         Report(true);
-    } else if (auto* lose = InTopGroup<game::LoseDialog>(); lose && reported_ != lose) {
-        reported_ = lose;
+    } else if (auto* lose = InTopGroup<game::LoseDialog>(); lose && reported_.Get() != lose) {
+        reported_ = engine::Ref<engine::Behaviour>(lose);
         Report(false);
     }
     sinceMove_ += engine::Time::DeltaTime();
