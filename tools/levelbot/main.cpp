@@ -38,10 +38,10 @@ struct LevelRow {
     int level = 0;
     levelbot::LevelShape shape;
     int won = 0;
-    int stuck = 0;      // lost because the hint took no tile
-    long moves = 0;     // over all deals
-    long grey = 0;      // covered tiles the hint took, over all deals
-    int greyDeals = 0;  // deals in which the hint took at least one covered tile
+    int stuck = 0;   // lost because the hint took no tile
+    long moves = 0;  // over all deals
+    long grey = 0;   // covered tiles the hint took, over all deals
+    int litWon = 0;  // deals won without the hint taking a covered tile
 };
 
 int Usage() {
@@ -60,7 +60,7 @@ bool ParseInt(const std::string& s, int& out) {
     }
 }
 
-// One line per level: "level layers tiles pictures won stuck moves grey greyDeals".
+// One line per level: "level layers tiles pictures won stuck moves grey litWon".
 void PlayLevels(const Options& o, int job, int fd) {
     levelbot::HintBot bot(o.assets);
     const int last = std::min(o.last, levelbot::HintBot::LevelCount());
@@ -74,12 +74,12 @@ void PlayLevels(const Options& o, int job, int fd) {
             row.stuck += r.stuck ? 1 : 0;
             row.moves += r.moves;
             row.grey += r.greyTaken;
-            row.greyDeals += r.greyTaken > 0 ? 1 : 0;
+            row.litWon += r.won && r.greyTaken == 0 ? 1 : 0;
         }
         char line[160];
         const int n = std::snprintf(line, sizeof line, "%d %d %d %d %d %d %ld %ld %d\n", level,
                                     row.shape.layers, row.shape.tiles, row.shape.pictures, row.won,
-                                    row.stuck, row.moves, row.grey, row.greyDeals);
+                                    row.stuck, row.moves, row.grey, row.litWon);
         for (int off = 0; off < n;) {
             const ssize_t w = ::write(fd, line + off, static_cast<size_t>(n - off));
             if (w <= 0) return;
@@ -92,7 +92,7 @@ bool ParseRow(const std::string& text, LevelRow& row) {
     std::istringstream in(text);
     return static_cast<bool>(in >> row.level >> row.shape.layers >> row.shape.tiles >>
                              row.shape.pictures >> row.won >> row.stuck >> row.moves >> row.grey >>
-                             row.greyDeals);
+                             row.litWon);
 }
 
 // Runs the jobs and gathers their rows; false when a job failed.
@@ -164,7 +164,7 @@ std::string Percent(double part, double whole) {
     return s;
 }
 
-std::string Report(const Options& o, const std::map<int, LevelRow>& rows, double seconds) {
+std::string Report(const Options& o, const std::map<int, LevelRow>& rows) {
     std::ostringstream r;
     char line[200];
     r << "Tile levels of assets/Data.json, played by tools/levelbot with the game's own hint\n"
@@ -175,55 +175,62 @@ std::string Report(const Options& o, const std::map<int, LevelRow>& rows, double
          "still;\n"
          "lost = the hint takes no tile (stuck) or the tray fills (the first revive offer);\n"
          "       no other props, no revive, no extra slot\n"
-         "grey = covered tiles the hint took (a player's tap could not take them), per deal;\n"
-         "grey deals = deals in which the hint took at least one covered tile\n\n";
-    r << "level  layers  tiles  pictures   won  stuck  moves/deal  grey/deal  grey deals\n";
+         "grey = covered tiles the hint took per deal (no player tap can take them)\n"
+         "lit won = deals won without the hint taking any covered tile (a player tapping the\n"
+         "          hint's tiles would have won them too)\n\n";
+    r << "level  layers  tiles  pictures   won  stuck  moves/deal  grey/deal  lit won\n";
     for (const auto& [level, row] : rows) {
-        std::snprintf(line, sizeof line, "%5d  %6d  %5d  %8d  %4d  %5d  %10.1f  %9.2f  %10d\n",
+        std::snprintf(line, sizeof line, "%5d  %6d  %5d  %8d  %4d  %5d  %10.1f  %9.2f  %7d\n",
                       level, row.shape.layers, row.shape.tiles, row.shape.pictures, row.won,
                       row.stuck, static_cast<double>(row.moves) / o.deals,
-                      static_cast<double>(row.grey) / o.deals, row.greyDeals);
+                      static_cast<double>(row.grey) / o.deals, row.litWon);
         r << line;
     }
     const std::pair<int, int> bands[] = {{1, 10},    {11, 20},   {21, 30},  {31, 40},
                                          {41, 60},   {61, 80},   {81, 100}, {101, 125},
                                          {126, 150}, {151, 175}, {176, 200}};
-    r << "\nhint win% by level band (" << o.deals << " deals per level)\n"
-      << "band      levels  mean%  lowest%  highest%  grey/deal\n";
+    r << "\nwin% by level band (" << o.deals << " deals per level)\n"
+      << "                  ------- won -------  ----- lit won -----\n"
+      << "band      levels  mean%  lowest%  highest%  mean%  lowest%  highest%  grey/deal\n";
     auto band = [&](int a, int b, const std::string& name) {
         int n = 0;
-        double sum = 0, lo = 101, hi = -1, grey = 0;
+        double sum = 0, lo = 101, hi = -1, litSum = 0, litLo = 101, litHi = -1, grey = 0;
         for (const auto& [level, row] : rows) {
             if (level < a || level > b) continue;
             const double p = 100.0 * row.won / o.deals;
+            const double q = 100.0 * row.litWon / o.deals;
             ++n;
             sum += p;
             lo = std::min(lo, p);
             hi = std::max(hi, p);
+            litSum += q;
+            litLo = std::min(litLo, q);
+            litHi = std::max(litHi, q);
             grey += static_cast<double>(row.grey) / o.deals;
         }
         if (n == 0) return;
-        std::snprintf(line, sizeof line, "%-9s %6d  %5.1f  %7.1f  %8.1f  %9.2f\n", name.c_str(), n,
-                      sum / n, lo, hi, grey / n);
+        std::snprintf(line, sizeof line,
+                      "%-9s %6d  %5.1f  %7.1f  %8.1f  %5.1f  %7.1f  %8.1f  %9.2f\n", name.c_str(),
+                      n, sum / n, lo, hi, litSum / n, litLo, litHi, grey / n);
         r << line;
     };
     for (auto [a, b] : bands) band(a, b, std::to_string(a) + "-" + std::to_string(b));
     if (!rows.empty() && rows.rbegin()->first > 200) band(201, 1 << 20, "201-");
     band(1, 1 << 20, "all");
 
-    int won = 0, deals = 0, zero = 0;
+    int won = 0, litWon = 0, deals = 0, zero = 0;
     long grey = 0;
     for (const auto& [level, row] : rows) {
         won += row.won;
+        litWon += row.litWon;
         deals += o.deals;
         grey += row.grey;
         zero += row.won == 0 ? 1 : 0;
     }
     r << "\n"
-      << won << " of " << deals << " deals won (" << Percent(won, deals) << "%), " << zero
-      << " levels never won, " << grey << " covered tiles taken by the hint\n";
-    std::snprintf(line, sizeof line, "run time %.0f s\n", seconds);
-    r << line;
+      << won << " of " << deals << " deals won (" << Percent(won, deals) << "%), " << litWon
+      << " of them without a covered tile (" << Percent(litWon, deals) << "%); " << zero
+      << " levels never won; " << grey << " covered tiles taken by the hint\n";
     return r.str();
 }
 
@@ -275,8 +282,9 @@ int main(int argc, char** argv) {
         std::cerr << "levelbot: no level in " << o.first << "-" << o.last << "\n";
         return 1;
     }
-    const std::string report = Report(o, rows, seconds);
+    const std::string report = Report(o, rows);
     std::cout << "\n" << report;
+    std::printf("run time %.1f s\n", seconds);
     if (!o.out.empty()) {
         std::ofstream f(o.out);
         f << report;
