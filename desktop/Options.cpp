@@ -54,6 +54,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return result;
         } else if (flag == "--assets") {
             if (!value(o.assetsDir)) return result;
+        } else if (flag == "--level") {
+            int level = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, level) || level < 1) {
+                result.error = "--level needs a level number from 1, not '" + text + "'";
+                return result;
+            }
+            o.level = level;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else {
@@ -75,6 +85,8 @@ std::string Usage(std::string_view program) {
         "  --assets DIR      the packaged assets folder\n"
         "  --seed N          seed of the game's random source (else a random seed)\n"
         "  --screenshot FILE write a PNG of the window after the last frame (with a window)\n"
+        "  --level N         open the board on level N\n"
+        "  --autoplay        the game plays itself with its own hint\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -17,6 +17,8 @@ struct Options {
     std::optional<uint64_t> seed;  // --seed N; none: a random seed
     std::string screenshot;        // --screenshot FILE: a PNG of the window after the last frame
     bool verbose = false;          // --verbose
+    std::optional<int> level;      // --level N: the board on level N
+    bool autoplay = false;         // --autoplay: the game plays itself
     bool help = false;             // --help
 };
 

@@ -6,24 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameHarness.h"
+#include "desktop/HomeShortcut.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/host/AdOverlay.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
-#include "game/screens/GameComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/screens/GameComponents.h"
+#include "game/screens/menu/MenuScene.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "Menu";
 
-// The game's scenes register here; for now the first scene is empty.
+// The game's scenes register here: the first scene starts the game.
 void RegisterScenes() {
-    engine::SceneManager::RegisterScene(kFirstScene, [] {});
+    ui::MenuScene::Register();
 }
 
 uint64_t ChooseSeed(const desktop::Options& options) {
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     engine::SceneManager::LoadScene(kFirstScene);
+    desktop::HomeShortcut::Start(options);
 
     int64_t frames = 0;
     int exitCode = 0;
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    exitCode = desktop::GameHarness::ExitCode(options, exitCode);
     engine::Engine::Quit();
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();

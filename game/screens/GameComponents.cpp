@@ -8,7 +8,9 @@
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/screens/common/CommonWidgets.h"
+#include "game/screens/home/HomeComponents.h"
 
 namespace game {
 
@@ -37,6 +39,8 @@ void RegisterGameComponents() {
             f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
         });
     ui::RegisterCommonWidgets();
+    RegisterScreenComponents();
+    ui::RegisterHomeComponents();
 }
 
 }  // namespace game

@@ -73,10 +73,11 @@ TEST(ProgramTest, WindowedRunWritesTheLastFrameAsAPng) {
     ASSERT_TRUE(image.has_value());
     EXPECT_GE(image->width, 540);  // a high-density display doubles it
     EXPECT_EQ(image->width * 960, image->height * 540);
-    const auto p = image->At(image->width / 2, image->height / 2);  // the empty first scene
-    EXPECT_EQ(p.r, 18);
-    EXPECT_EQ(p.g, 18);
-    EXPECT_EQ(p.b, 24);
+    // A corner of the first scene shows the home background's sky colour (#9fd3ef).
+    const auto p = image->At(4, 4);
+    EXPECT_EQ(p.r, 0x9f);
+    EXPECT_EQ(p.g, 0xd3);
+    EXPECT_EQ(p.b, 0xef);
 }
 
 TEST(ProgramTest, ScreenshotWithoutAWindowFails) {

@@ -1,0 +1,142 @@
+#include "desktop/GameHarness.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "desktop/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycastSource.h"
+#include "game/puzzle/DataController.h"
+#include "game/puzzle/SquareCell.h"
+#include "game/screens/AddSquareBarDialog.h"
+#include "game/screens/GameController.h"
+#include "game/screens/GameScene.h"
+#include "game/screens/LoseDialog.h"
+#include "game/screens/ModMenu.h"
+#include "game/screens/PauseDialog.h"
+#include "game/screens/ReviveDialog.h"
+#include "game/screens/WinDialog.h"
+#include "game/services/Services.h"
+
+namespace desktop {
+
+namespace {
+
+engine::Ref<AutoPlayer> gPlayer;
+
+template <class T>
+T* InTopGroup() {
+    game::ModMenu* menu = game::ModMenu::Ins();
+    auto top = menu ? menu->TopGroup() : nullptr;
+    if (!top) return nullptr;
+    for (const auto& item : top->items) {
+        engine::Node* n = item.instance.Get();
+        if (!n || n->IsDestroying()) continue;
+        if (auto* c = n->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+// A press through the event system, as a player's click on the node.
+bool Press(engine::Behaviour* dialog, const char* path) {
+    engine::Node* n = dialog->node()->FindChild(path);
+    return n && n->ActiveInHierarchy() && engine::EventSystem::Click(n);
+}
+
+bool TapFirstLitTile() {
+    game::DataController* data = game::DataController::Instance();
+    for (const auto& [key, ref] : data->cells.Entries()) {
+        game::SquareCell* c = ref.Get();
+        if (!c || !c->node()->ActiveInHierarchy() || c->IsReturning() || !c->IsLit()) continue;
+        engine::Node* hit = c->node()->FindChild("Body/Icon");
+        if (hit && engine::EventSystem::Click(hit)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AutoPlayer::Report(bool won) {
+    lastWon = won;
+    ++finished;
+    std::ostream& o = out ? *out : std::cout;
+    o << "autoplay: level " << game::DataController::Instance()->PlayedLevel()
+      << (won ? " won" : " lost") << std::endl;
+}
+
+void AutoPlayer::Update() {
+    if (auto* win = InTopGroup<game::WinDialog>(); win && reported_ != win) {
+        reported_ = win;
+        Report(true);
+    } else if (auto* lose = InTopGroup<game::LoseDialog>(); lose && reported_ != lose) {
+        reported_ = lose;
+        Report(false);
+    }
+    sinceMove_ += engine::Time::DeltaTime();
+    if (sinceMove_ < kMoveInterval) return;
+    sinceMove_ = 0.0f;
+    Move();
+}
+
+void AutoPlayer::Move() {
+    if (auto* win = InTopGroup<game::WinDialog>()) {
+        if (!Press(win, "Panel/Next")) Press(win, "Panel/Again");
+        return;
+    }
+    if (auto* lose = InTopGroup<game::LoseDialog>()) {
+        Press(lose, "Panel/Again");
+        return;
+    }
+    if (auto* revive = InTopGroup<game::ReviveDialog>()) {
+        Press(revive, "Panel/Close");
+        return;
+    }
+    if (auto* pause = InTopGroup<game::PauseDialog>()) {
+        Press(pause, "Panel/Resume");
+        return;
+    }
+    if (auto* extra = InTopGroup<game::AddSquareBarDialog>()) {
+        Press(extra, "Panel/Close");
+        return;
+    }
+    game::DataController* data = game::DataController::Instance();
+    if (!data->isingame || !data->IsGameStart()) return;
+    if (!data->SearchThree4Eliminate()) TapFirstLitTile();
+}
+
+bool GameHarness::Start(const Options& options) {
+    if (!options.level && !options.autoplay) return false;
+    game::GameScene::Build();
+    // Window clicks find their target in the draw order.
+    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
+    engine::EventSystem::SetWindowToCanvas(engine::Screen::ScreenToCanvas);
+    int level = options.level.value_or(0);
+    if (!options.level && game::Services::Common) level = game::Services::Common->Level;
+    if (!game::GameController::StartLevel(game::GameController::ClampLevel(level))) {
+        engine::Log::Error("[Tilestack] level " + std::to_string(level) + " could not start");
+    }
+    if (options.autoplay) {
+        engine::Node* n = engine::Node::Create("AutoPlayer");
+        engine::SceneManager::DontDestroyOnLoad(n);
+        gPlayer = engine::Ref<AutoPlayer>(n->AddComponent<AutoPlayer>());
+    }
+    return true;
+}
+
+int GameHarness::ExitCode(const Options& options, int current) {
+    if (!options.autoplay || options.frames < 0) return current;
+    AutoPlayer* p = gPlayer.Get();
+    return p && p->lastWon.value_or(false) ? current : 1;
+}
+
+AutoPlayer* GameHarness::Player() {
+    return gPlayer.Get();
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#include "game/screens/GameScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/GameEvents.h"
+#include "game/screens/LoseDialog.h"
+#include "game/screens/ModMenu.h"
+#include "game/screens/ReviveDialog.h"
+#include "game/screens/ScreenComponents.h"
+#include "game/screens/WinDialog.h"
+#include "game/services/EntryPoints.h"
+#include "game/services/Services.h"
+
+namespace game {
+
+engine::Node* GameScene::Build() {
+    if (ModMenu* menu = ModMenu::Ins()) return menu->node();
+    RegisterScreenComponents();
+    Services::LoadServices();
+    DataController::Instance();
+
+    engine::Node* root = engine::Node::Create("UIRoot");
+    root->anchorMin = {0.0f, 0.0f};
+    root->anchorMax = {1.0f, 1.0f};
+    root->sizeDelta = {0.0f, 0.0f};
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::GraphicRaycaster>();
+    root->AddComponent<ModMenu>();
+    if (!AudioManager::Ins()) AudioManager::Create(root);
+
+    auto& on = EntryPoints::Set();
+    on.showWinDialog = [](int star) { WinDialog::Show(star); };
+    on.showReviveDialog = [] { ReviveDialog::Show(); };
+    on.showLoseDialog = [] { LoseDialog::Show(); };
+    on.playEffect = [](std::string_view path) {
+        if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(path);
+    };
+    on.raiseEvent = [](std::string_view name) { GameEvents::Trigger(name); };
+    on.isDialogShow = [] { return LevelDialog::AnyOpen(); };
+    return root;
+}
+
+void GameScene::Uninstall() {
+    EntryPoints::Reset();
+    GameEvents::Reset();
+}
+
+}  // namespace game

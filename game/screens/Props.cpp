@@ -1,0 +1,14 @@
+#include "game/screens/Props.h"
+
+#include "game/puzzle/DataController.h"
+
+namespace game {
+
+void Props::Start() {
+    _ins = engine::Ref<Props>(this);
+    buyCoin = DataController::Instance()->GetItemCost(itemType);
+    if (engine::Text* price = PriceText.Get()) price->SetText(std::to_string(buyCoin));
+    if (engine::Text* num = PorpNumText.Get()) num->SetText("x" + std::to_string(buyNum));
+}
+
+}  // namespace game

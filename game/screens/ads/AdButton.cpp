@@ -1,0 +1,57 @@
+#include "game/screens/ads/AdButton.h"
+
+#include "client/StatEvent.h"
+#include "engine/core/Ref.h"
+#include "framework/json/JObject.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/common/CommonTip.h"
+#include "game/screens/home/HomeLinks.h"
+#include "game/screens/menu/MenuGroups.h"
+#include "game/services/MiscConfig.h"
+#include "game/services/Services.h"
+
+namespace ui {
+
+void AdButton::Awake() {
+    game::DataController* data = game::DataController::Instance();
+    heldBefore_ = data->IsHeld(game::GateReason::Dialog);
+    data->SetGameStart(false);
+}
+
+void AdButton::OnDestroy() {
+    // Another dialog that held the level before this button keeps holding it.
+    if (heldBefore_) return;
+    game::DataController::Instance()->SetGameStart(true);
+}
+
+void AdButton::OnPointerClick(engine::PointerEventData& data) {
+    (void)data;
+    if (openDialog) {
+        ShowGetCoinDialog();
+        return;
+    }
+    if (!game::Services::Ad) return;
+    engine::Ref<AdButton> self(this);
+    game::Services::Ad->ShowVideo(
+        [self] {
+            if (self) self->Reward();
+        },
+        {}, engine::Ref<engine::Object>(this));
+}
+
+void AdButton::Reward() {
+    if (openDialog || close) {
+        if (auto group = MenuGroupOf(node())) group->BackThis();
+    }
+    if (game::Services::Common) {
+        game::Services::Common->ChangeItemAmount(game::ItemType::Coin, game::MiscConfig::AdToCoin);
+    }
+    if (game::AudioPlayer* sfx = game::AudioManager::Sfx()) sfx->Play("Audio/getmoney");
+    CommonTip::Show(kitbase::localization::LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK",
+                                                            game::MiscConfig::AdToCoin));
+    gameclient::StatEvent::Ad_GetCoin.Trigger(kitbase::json::JObject{{local, 1}});
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+// AdButton: the rewarded-video coin button. While it exists the level is held; a click opens
+// the get-coin dialog or plays a video whose completion gives MiscConfig::AdToCoin coins.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace ui {
+
+class AdButton : public engine::Behaviour, public engine::IPointerClickHandler {
+  public:
+    bool openDialog = true;
+    bool close = false;
+    std::string local;  // the parameter key of the statistics event
+
+    void OnPointerClick(engine::PointerEventData& data) override;
+    void Reward();  // after a completed video
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    bool heldBefore_ = false;  // the level was already held for a dialog when this woke
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// NoAdBtn: the remove-ads button. It opens the remove-ads dialog when no period runs and shows
+// the time left of a running period.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+class NoAdBtn : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Text> timeText;
+
+    void OnClick();
+    void TimeChange(int64_t secondsLeft);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    int handle_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "game/screens/ads/NoAdDialog.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "game/screens/menu/MenuGroups.h"
+#include "game/screens/menu/ModMenu.h"
+#include "game/services/Services.h"
+
+namespace ui {
+
+void NoAdDialog::Show() {
+    ModMenu* menu = ModMenu::Ins();
+    if (!menu) {
+        engine::Log::Error("[NoAdDialog] no menu stack");
+        return;
+    }
+    try {
+        menu->Overlay({"UI/AlphaBg", kPath});
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[NoAdDialog] ") + e.what());
+    }
+}
+
+void NoAdDialog::OnClick() {
+    if (!game::Services::Ad) return;
+    engine::Ref<NoAdDialog> self(this);
+    game::Services::Ad->ShowVideo(
+        [self] {
+            if (!self) return;
+            game::Services::Ad->AddRemoveAdsTime();
+            self->Close();
+        },
+        {}, engine::Ref<engine::Object>(this));
+}
+
+void NoAdDialog::Close() {
+    if (auto group = MenuGroupOf(node())) group->BackThis();
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "game/screens/home/LevelItem.h"
+
+#include <string>
+
+#include "game/screens/home/HomeLinks.h"
+#include "game/screens/menu/ModMenu.h"
+
+namespace ui {
+
+void LevelItem::SetData(const game::LeveInfo& info) {
+    _info = info;
+    // Every level can be played from the list: the unlocked look always.
+    if (unlockObj) unlockObj->SetActive(true);
+    if (lockObj) lockObj->SetActive(false);
+    if (levelText) levelText->text = std::to_string(info.Level);
+    const bool current = info.IsCurrent();
+    for (size_t i = 0; i < greyStars.size() || i < stars.size(); ++i) {
+        const bool won = static_cast<int>(i) < info.StarCount;
+        if (i < greyStars.size() && greyStars[i]) greyStars[i]->SetActive(!won && !current);
+        if (i < stars.size() && stars[i]) stars[i]->SetActive(won && !current);
+    }
+}
+
+void LevelItem::OnClick() {
+    if (!_info) return;
+    const int level = _info->Level;
+    if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
+    ClearTrySkin();
+    OpenGameBoard(level);
+}
+
+}  // namespace ui

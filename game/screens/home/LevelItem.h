@@ -1,0 +1,32 @@
+#pragma once
+// LevelItem: one cell of the level list: the level number and its best stars (none on the
+// player's current level). A click plays that level.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/screens/common/SimpleList.h"
+#include "game/services/LeveInfo.h"
+
+namespace ui {
+
+class LevelItem : public ListItem<game::LeveInfo> {
+  public:
+    engine::Ref<engine::Node> unlockObj;
+    engine::Ref<engine::Node> lockObj;
+    engine::Ref<engine::Text> levelText;
+    std::vector<engine::Ref<engine::Node>> greyStars;  // as many as stars, normally 3
+    std::vector<engine::Ref<engine::Node>> stars;
+
+    void SetData(const game::LeveInfo& info) override;
+    void OnClick();
+    const std::optional<game::LeveInfo>& Info() const { return _info; }
+
+  private:
+    std::optional<game::LeveInfo> _info;
+};
+
+}  // namespace ui

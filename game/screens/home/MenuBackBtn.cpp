@@ -1,0 +1,36 @@
+#include "game/screens/home/MenuBackBtn.h"
+
+#include "engine/core/Node.h"
+#include "game/screens/home/MainBoard.h"
+#include "game/screens/menu/ModMenu.h"
+
+namespace ui {
+
+bool MenuBackBtn::InTopGroup() const {
+    ModMenu* menu = ModMenu::Ins();
+    auto top = menu ? menu->TopGroup() : nullptr;
+    if (!top || top == MainBoard::Group) return false;
+    for (const auto& item : top->items) {
+        for (const engine::Node* n = node(); n; n = n->Parent()) {
+            if (n == item.instance.Get()) return true;
+        }
+    }
+    return false;
+}
+
+bool MenuBackBtn::StepBack() {
+    if (!InTopGroup()) return false;
+    ModMenu::Ins()->Back(true);
+    return true;
+}
+
+void MenuBackBtn::OnPointerClick(engine::PointerEventData& data) {
+    (void)data;
+    StepBack();
+}
+
+bool MenuBackBtn::OnBack() {
+    return respondToEscapeKey && StepBack();
+}
+
+}  // namespace ui

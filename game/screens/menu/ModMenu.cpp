@@ -1,0 +1,109 @@
+#include "game/screens/menu/ModMenu.h"
+
+#include "client/AdsModule.h"
+#include "client/Client.h"
+#include "client/EventManager.h"
+#include "client/NativeModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "framework/json/JObject.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/online/update/UpdateManager.h"
+#include "game/screens/home/MainBoard.h"
+#include "game/screens/menu/LString.h"
+#include "game/screens/menu/MenuScene.h"
+#include "game/services/Services.h"
+#include "game/services/TimeUtil.h"
+
+namespace ui {
+
+using gameclient::Client;
+using kitbase::update::UpdateManager;
+
+void ModMenu::Start() {
+    using kitbase::localization::Localization;
+    Localization::Init(Localization::ChooseStartLanguage());
+    LString::Load_TarnText();
+    LString::Load_ScriptText();
+    LString::Load_UIPrefabText();
+    Client* client = Client::Create();
+    UpdateManager::Init(client->Config ? client->Config->VersionCode : 0, false);
+    engine::Ref<ModMenu> self(this);
+    client->Init([self] {
+        if (self) self->OnClientReady();
+    });
+}
+
+void ModMenu::OnClientReady() {
+    game::Services::LoadServices();
+    MenuScene::InstallServiceHooks();
+    engine::Ref<ModMenu> self(this);
+    Invoke(
+        [self] {
+            if (self) self->Show();
+        },
+        kShowDelay);
+    CheckUpdateIfNeed();
+    if (Client* client = Client::Ins(); client && client->Ads) {
+        client->Ads->ShowBanner("", {}, {}, false);
+    }
+}
+
+void ModMenu::Show() {
+    MainBoard::Show();
+    gameclient::EventManager::MainBoardShow.Trigger({});
+}
+
+void ModMenu::CheckUpdateIfNeed() {
+    const int64_t since = game::TimeUtil::Timestamp() - passUpdateTime;
+    // A check time in the future (the clock was set back) counts as expired.
+    if (since >= 0 && since <= kUpdateInterval) return;
+    Client* client = Client::Ins();
+    if (!client || !client->Config || !client->Native) return;
+    kitbase::json::JObject custom;
+    custom["appId"] = client->Config->VangoAppID;
+    custom["pkgType"] = client->Native->GetPkgType();
+    custom["udid"] = client->Native->GetDeviceID();
+    UpdateManager::CheckUpdate(client->Config->CheckUpdateURL.value_or(""), custom, this);
+}
+
+void ModMenu::RestartIfUpdate() {
+    if (hasPatch != 2) return;
+    hasPatch = 0;
+    // The restart destroys this module: it waits until the caller's callback has returned.
+    engine::MainThread::Post([] { Client::RestartGame(); });
+}
+
+void ModMenu::OnPassUpdate() {
+    passUpdateTime = game::TimeUtil::Timestamp();
+    if (hasPatch == 1) hasPatch = 2;
+    RestartIfUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const std::string& info) {
+    (void)info;
+    UpdateManager::GoToMainUpdate();
+}
+
+void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
+    engine::Log::Info("Find patch: " + info + ", " + std::to_string(size));
+    hasPatch = 1;
+    UpdateManager::GotoPatchUpdate();
+}
+
+void ModMenu::OnError(const std::string& error) {
+    engine::Log::Error("热更新出错: " + error);
+}
+
+void ModMenu::OnApplicationPause(bool paused) {
+    if (paused || passUpdateTime == 0 || !Client::IsInited()) return;
+    CheckUpdateIfNeed();
+}
+
+void ModMenu::OnDestroy() {
+    game::ModMenu::OnDestroy();
+    kitbase::localization::LocalizedDict::Ins().UnLoad();
+}
+
+}  // namespace ui

@@ -1,0 +1,151 @@
+// The --level and --autoplay flags: the game plays itself headless to the result line and exit
+// code, wins each of the first ten levels on nearly every seed, and draws a level in progress.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "desktop/GameHarness.h"
+#include "desktop/Options.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& flags, const std::string& env = {}) {
+    GameRun run;
+    const std::string command = env + " " TILESTACK_BIN_DIR "/tilestack " + flags + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(HarnessOptionsTest, LevelAndAutoplayFlags) {
+    auto r = desktop::ParseOptions({"--level", "12", "--autoplay"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.level, 12);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_FALSE(desktop::ParseOptions({}).options.level.has_value());
+    for (const char* bad : {"0", "-1", "x"}) {
+        EXPECT_NE(desktop::ParseOptions({"--level", bad}).error.find("--level"), std::string::npos)
+            << bad;
+    }
+    EXPECT_NE(desktop::ParseOptions({"--level"}).error, "");
+    EXPECT_NE(desktop::Usage("tilestack").find("--autoplay"), std::string::npos);
+}
+
+class HarnessProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override { screens_test::MakeAssets(dir_ / "assets", true); }
+    std::string Flags(const std::string& more) {
+        return "--assets " + (dir_ / "assets").string() + " --data-dir " +
+               (dir_ / "data").string() + " " + more;
+    }
+    testing_support::TempFolder dir_;
+};
+
+TEST_F(HarnessProgramTest, AutoplayWinsLevelOneHeadless) {
+    const GameRun run = RunGame(Flags("--headless --seed 5 --level 1 --autoplay --frames 3000"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("autoplay: level 1 won\n"), std::string::npos) << run.output;
+}
+
+TEST_F(HarnessProgramTest, AutoplayFailsTheRunWhenNoLevelWasWon) {
+    const GameRun run = RunGame(Flags("--headless --seed 5 --level 1 --autoplay --frames 30"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output.find("autoplay:"), std::string::npos) << run.output;
+}
+
+TEST_F(HarnessProgramTest, ALevelInProgressIsDrawnInTheWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const std::string shot = (dir_ / "board.png").string();
+    const GameRun run = RunGame(Flags("--seed 3 --level 5 --frames 150 --screenshot " + shot));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->w, 540);
+    ASSERT_EQ(image->h, 960);
+    auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(image->pixels) + y * image->pitch;
+        return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    };
+    // The board (canvas y 580..1580 is window rows 170..670) shows many tile colours.
+    std::set<int> colours;
+    for (int y = 440; y < 620; y += 2)
+        for (int x = 60; x < 480; x += 2) {
+            const auto p = pixel(x, y);
+            colours.insert((p[0] / 16) << 8 | (p[1] / 16) << 4 | (p[2] / 16));
+        }
+    EXPECT_GT(colours.size(), 40u);
+    // The tray (window rows 690..760) is wood, warmer than the sky around it.
+    int warm = 0, total = 0;
+    for (int x = 40; x < 500; x += 4) {
+        const auto p = pixel(x, 726);
+        warm += p[0] > p[2] ? 1 : 0;
+        ++total;
+    }
+    EXPECT_GT(warm * 10, total * 8);
+    const auto sky = pixel(270, 300);
+    EXPECT_GT(sky[2], sky[0]);
+    SDL_FreeSurface(image);
+}
+
+// Every one of the first ten levels, ten seeds each, played by the harness in this process.
+class AutoplayLevelsTest : public screens_test::ScreensFixture {
+  protected:
+    void SetUp() override {}  // each run sets up its own engine
+    void TearDown() override {}
+};
+
+TEST_F(AutoplayLevelsTest, EachOfTheFirstTenLevelsIsWonOnNineSeedsOutOfTen) {
+    for (int level = 1; level <= 10; ++level) {
+        int won = 0;
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            ScreensFixture::SetUp();
+            engine::Random::Seed(seed);
+            desktop::Options options;
+            options.level = level;
+            options.autoplay = true;
+            ASSERT_TRUE(desktop::GameHarness::Start(options));
+            desktop::AutoPlayer* player = desktop::GameHarness::Player();
+            ASSERT_NE(player, nullptr);
+            std::ostringstream lines;
+            player->out = &lines;
+            const int budget = 60 * (4 + Data()->squareLeft);  // a second a tile and the opening
+            for (int f = 0; f < budget && player->finished == 0; ++f)
+                engine::Engine::Step(1.0f / 60.0f);
+            if (player->lastWon.value_or(false)) ++won;
+            if (player->finished) {
+                EXPECT_EQ(lines.str(),
+                          "autoplay: level " + std::to_string(level) +
+                              (player->lastWon.value_or(false) ? " won\n" : " lost\n"));
+            }
+            ScreensFixture::TearDown();
+        }
+        EXPECT_GE(won, 9) << "level " << level;
+    }
+}
+
+}  // namespace

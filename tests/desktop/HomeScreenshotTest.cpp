@@ -1,0 +1,62 @@
+// The home screen as the program draws it in a window (Xvfb under CI): the sky background, the
+// green Play button under the level text. The picture is kept as bin/home-screen.png.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/PixelImage.h"
+#include "engine/storage/FileUtil.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+TEST(HomeScreenshotTest, TheHomeScreenShowsPlayOverTheSky) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    testing_support::TempFolder data;
+    const auto shot = data / "home.png";
+    const std::string command = std::string(TILESTACK_BIN_DIR "/tilestack") +
+                                " --frames 240 --seed 2 --screenshot " + shot.string() +
+                                " --data-dir " + data.Path().string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    auto bytes = engine::FileUtil::ReadFile(shot);
+    ASSERT_TRUE(bytes.has_value()) << output;
+    std::filesystem::copy_file(shot, TILESTACK_BIN_DIR "/home-screen.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto image = engine::PixelImage::Decode(*bytes);
+    ASSERT_TRUE(image.has_value());
+    // In reference units (1080 x 1920, origin top left), scaled to the picture.
+    auto at = [&](int x, int y) {
+        return image->At(x * image->width / 1080, y * image->height / 1920);
+    };
+    const auto sky = at(10, 10);
+    EXPECT_EQ(sky.r, 0x9f);
+    EXPECT_EQ(sky.g, 0xd3);
+    EXPECT_EQ(sky.b, 0xef);
+    // The Play button: left part of its face, clear of the label.
+    const auto play = at(330, 1200);
+    EXPECT_GT(play.g, play.r + 40) << int(play.r) << "," << int(play.g) << "," << int(play.b);
+    EXPECT_GT(play.g, play.b + 40) << int(play.r) << "," << int(play.g) << "," << int(play.b);
+}
+
+}  // namespace

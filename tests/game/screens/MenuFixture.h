@@ -1,0 +1,128 @@
+#pragma once
+// The first scene on the real assets, headless: a temporary data folder and store, a manual
+// clock, the scripted native host, and frames stepped by hand. Boot() builds the scene and
+// runs frames until the home screen is up.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/Client.h"
+#include "client/NativeModule.h"
+#include "client/VangoLink.h"
+#include "engine/Platform.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/online/update/UpdateManager.h"
+#include "game/puzzle/SquareConfig.h"
+#include "game/screens/GameComponents.h"
+#include "game/screens/home/HomeLinks.h"
+#include "game/screens/home/MainBoard.h"
+#include "game/screens/menu/MenuScene.h"
+#include "game/screens/menu/ModMenu.h"
+#include "game/services/MiscConfig.h"
+#include "game/services/Services.h"
+#include "tests/support/ScriptedNativeHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace menu_test {
+
+using Mode = testing_support::ScriptedNativeHost::Mode;
+
+class MenuFixture : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Log::SetQuiet(std::getenv("MENU_TEST_LOG") == nullptr);
+        clock_ = std::make_shared<engine::ManualClock>(1767225600000);
+        engine::Clock::SetCurrent(clock_);
+        engine::PlatformOptions options;
+        options.dataDir = dir_.Path().string();
+        options.assetsDir = AssetsDir();
+        options.headless = true;
+        options.logFile = false;
+        engine::Platform::Start(options);
+        game::RegisterGameComponents();
+        dir_.Write("device-id", "menu-test-device");
+        gameclient::VangoLink::Reset();
+        gameclient::NativeModule::_deviceID.reset();
+        host_ = testing_support::ScriptedNativeHost::Install();
+        host_->SetResult("isVideoAdsReady", "true");
+        game::Services::Reset();
+        game::MiscConfig::Reset();
+        ui::HomeLinks::Reset();
+        kitbase::update::UpdateManager::Reset();
+        kitbase::localization::Localization::SetSystemLocale("en_US");
+        ui::ModMenu::passUpdateTime = 0;
+        ui::MainBoard::Group.reset();
+    }
+
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        host_->JoinThreads();
+        engine::NativeBridge::Install(nullptr);
+        engine::Platform::Stop();
+        game::Services::Reset();
+        game::MiscConfig::Reset();
+        ui::HomeLinks::Reset();
+        ui::MainBoard::Group.reset();
+        kitbase::localization::LocalizedDict::Ins().UnLoad();
+        kitbase::localization::Localization::SetSystemLocale(std::nullopt);
+        engine::Clock::SetCurrent(nullptr);
+        gameclient::VangoLink::Reset();
+    }
+
+    virtual std::string AssetsDir() { return TILESTACK_SOURCE_DIR "/assets"; }
+
+    void Step(float dt = kDt) {
+        clock_->AdvanceSeconds(dt);
+        engine::Engine::Step(dt);
+    }
+    void Run(float seconds, float dt = kDt) {
+        for (float t = 0; t < seconds - 1e-4f; t += dt) Step(dt);
+    }
+
+    // The scene, then frames until the home screen shows (at most 5 s).
+    ui::MainBoard* Boot() {
+        ui::MenuScene::Register();
+        engine::SceneManager::LoadScene(ui::MenuScene::kName);
+        if (recordBoard_) {
+            ui::HomeLinks::Set().openGameBoard = [this](int level) { opened.push_back(level); };
+        }
+        for (int i = 0; i < 300 && !ui::MainBoard::Ins(); ++i) Step();
+        Step();
+        EXPECT_NE(ui::MainBoard::Ins(), nullptr) << "the home screen did not open";
+        return ui::MainBoard::Ins();
+    }
+
+    // A click on the node through the event system, as a player's.
+    static bool Click(engine::Node* node) {
+        engine::UISystem::RebuildNow();
+        return node && node->ActiveInHierarchy() && engine::EventSystem::Click(node);
+    }
+    static engine::Node* Find(const std::string& path) {
+        ui::MainBoard* board = ui::MainBoard::Ins();
+        return board ? board->node()->FindChild(path) : nullptr;
+    }
+
+    testing_support::TempFolder dir_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::shared_ptr<testing_support::ScriptedNativeHost> host_;
+    bool recordBoard_ = true;  // record the levels asked for instead of opening the board
+    std::vector<int> opened;   // levels the home screen asked the board to open
+    engine::EngineInstance engine_;
+};
+
+}  // namespace menu_test

@@ -1,0 +1,179 @@
+#pragma once
+// The board and its dialogs headless: the real templates, atlases and sounds of assets/, the
+// small level tables of fixture/ (ten levels), a temporary data folder, a manual clock, a seeded
+// random source, and recorders on the ads, statistics and later-screen entry points.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/util/Tools.h"
+#include "game/puzzle/DataController.h"
+#include "game/puzzle/SquareCell.h"
+#include "game/screens/GameBoard.h"
+#include "game/screens/GameController.h"
+#include "game/screens/GameEvents.h"
+#include "game/screens/GameScene.h"
+#include "game/screens/LaterParts.h"
+#include "game/screens/ModMenu.h"
+#include "game/screens/PlatformCalls.h"
+#include "game/services/Services.h"
+#include "tests/support/TempFolder.h"
+
+namespace screens_test {
+
+namespace fs = std::filesystem;
+
+// An assets folder that holds the packaged assets and, unless real tables are wanted and
+// present, the fixture tables instead of the packaged ones.
+inline void MakeAssets(const fs::path& dir, bool realTables = false) {
+    const fs::path source = fs::path(TILESTACK_SOURCE_DIR) / "assets";
+    const fs::path fixture = fs::path(TILESTACK_SOURCE_DIR) / "tests/game/screens/fixture";
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(source)) {
+        const fs::path to = dir / entry.path().filename();
+        if (fs::exists(fs::symlink_status(to)) && entry.is_directory()) continue;
+        if (entry.is_directory()) {
+            fs::create_directory_symlink(entry.path(), to);
+        } else {
+            fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+        }
+    }
+    if (realTables && fs::exists(source / "Data.json")) return;
+    for (const auto& entry : fs::directory_iterator(fixture))
+        fs::copy_file(entry.path(), dir / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+}
+
+class ScreensFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        MakeAssets(dir_ / "assets");
+        engine::Engine::Reset();
+        engine::PlatformOptions platform;
+        platform.dataDir = (dir_ / "data").string();
+        platform.assetsDir = (dir_ / "assets").string();
+        platform.headless = true;
+        platform.logFile = false;
+        engine::Platform::Start(platform);
+        engine::Random::Seed(11);
+        clock_ = std::make_shared<engine::ManualClock>();
+        engine::Clock::SetCurrent(clock_);
+        kitbase::Tools::ClearPool();
+        game::Services::Reset();
+        game::PlatformCalls::Reset();
+        game::LaterParts::Reset();
+        game::GameEvents::Reset();
+        game::GameBoard::cdReset = game::GameBoard::cdTip = 0.0f;
+        auto& later = game::LaterParts::Set();
+        later.showTip = [this](const std::string& t) { tips.push_back(t); };
+        game::GameScene::Build();
+    }
+    void TearDown() override {
+        engine::Engine::Shutdown();
+        engine::Platform::Stop();
+        game::GameScene::Uninstall();
+        kitbase::Tools::ClearPool();
+        game::Services::Reset();
+        game::PlatformCalls::Reset();
+        game::LaterParts::Reset();
+        engine::Clock::SetCurrent(nullptr);
+        engine::Log::SetQuiet(false);
+    }
+
+    game::DataController* Data() { return game::DataController::Instance(); }
+    game::GameBoard* Board() { return game::GameBoard::Ins(); }
+    game::ModMenu* Menu() { return game::ModMenu::Ins(); }
+
+    void Step(float seconds, float dt = 1.0f / 60.0f) {
+        for (float t = 0; t < seconds - 1e-4f; t += dt) engine::Engine::Step(dt);
+    }
+    // The board on a level, run until its layers are in and play started.
+    void Play(int level) {
+        ASSERT_TRUE(game::GameController::StartLevel(level));
+        Step(1.6f);
+        ASSERT_TRUE(Data()->IsGameStart());
+    }
+
+    // The first component T in the top group of the menu stack.
+    template <class T>
+    T* Top() {
+        auto top = Menu() ? Menu()->TopGroup() : nullptr;
+        if (!top) return nullptr;
+        for (const auto& item : top->items) {
+            engine::Node* n = item.instance.Get();
+            if (n && !n->IsDestroying())
+                if (auto* c = n->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    // A click through the event system on a node below a component's node.
+    bool Click(engine::Behaviour* on, const char* path) {
+        engine::Node* n = on ? on->node()->FindChild(path) : nullptr;
+        return n && n->ActiveInHierarchy() && engine::EventSystem::Click(n);
+    }
+
+    int StatCount(const std::string& id) {
+        int n = 0;
+        for (const auto& s : game::PlatformCalls::RecordedStats())
+            if (s.id == id) ++n;
+        return n;
+    }
+    int Items(game::ItemType t) { return game::Services::Common->GetItemAmount(t); }
+    void SetItems(game::ItemType t, int amount) {
+        game::Services::Common->ChangeItemAmount(t, amount - Items(t));
+    }
+
+    // Lit board tiles that can be tapped.
+    std::vector<game::SquareCell*> LitTiles() {
+        std::vector<game::SquareCell*> out;
+        for (const auto& [key, ref] : Data()->cells.Entries()) {
+            game::SquareCell* c = ref.Get();
+            if (c && c->node()->ActiveInHierarchy() && !c->IsReturning() && c->IsLit())
+                out.push_back(c);
+        }
+        return out;
+    }
+    int TrayCount(const game::Picture& p) {
+        int n = 0;
+        for (int i = 0; i < Data()->eliminateAreaLength; ++i) {
+            auto* c = Board()->cellController->Slot(i);
+            if (c && c->GetSprite() == p) ++n;
+        }
+        return n;
+    }
+    // Taps tiles so that no picture reaches three in the tray, until the tray is full.
+    bool FillTrayWithoutTriples() {
+        for (int round = 0; round < 20 && Data()->IsGameStart(); ++round) {
+            game::SquareCell* pick = nullptr;
+            for (game::SquareCell* c : LitTiles()) {
+                if (TrayCount(c->GetSprite()) < 2) {
+                    pick = c;
+                    break;
+                }
+            }
+            if (!pick) return false;
+            engine::Node* hit = pick->node()->FindChild("Body/Icon");
+            if (!hit || !engine::EventSystem::Click(hit)) return false;
+            Step(0.5f);
+        }
+        return true;
+    }
+
+    testing_support::TempFolder dir_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::vector<std::string> tips;
+};
+
+}  // namespace screens_test

@@ -1,0 +1,204 @@
+// The home screen and the level list on the real templates and tables: which buttons show,
+// the level shown and played, the list's scroll and stars, the spin hint's event, the dimmed
+// background and the back key.
+
+#include <string>
+#include <vector>
+
+#include "client/EventManager.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "framework/ui/stack/UIMod.h"
+#include "game/screens/home/LevelBoard.h"
+#include "game/screens/home/LevelItem.h"
+#include "game/screens/home/MainBGManager.h"
+#include "tests/game/screens/MenuFixture.h"
+
+namespace menu_test {
+namespace {
+
+class HomeTest : public MenuFixture {
+  protected:
+    int Total() const { return game::Services::Levels->TotalLevel(); }
+    ui::LevelBoard* OpenList() {
+        ui::LevelBoard::Show();
+        Step();
+        auto top = ui::ModMenu::Ins()->TopGroup();
+        return top ? top->items.front().instance->GetComponent<ui::LevelBoard>() : nullptr;
+    }
+};
+
+TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
+    ui::MainBoard* board = Boot();
+    ASSERT_NE(board, nullptr);
+    for (const char* hidden : {"Top/SpinBtn", "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn",
+                               "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+        ASSERT_NE(Find(hidden), nullptr) << hidden;
+        EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
+    }
+    for (const char* shown :
+         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn"}) {
+        ASSERT_NE(Find(shown), nullptr) << shown;
+        EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
+    }
+    EXPECT_EQ(board->LevelText->text, "Level 1");
+    EXPECT_EQ(Find("Center/GameBtn/Text")->GetComponent<engine::Text>()->text, "Play");
+}
+
+TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTakenAndItsDialogExists) {
+    ui::MainBoard* board = Boot();
+    struct Case {
+        bool dialog;
+        bool taken;
+        bool shown;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        ui::HomeLinks::Set().showGift = c.dialog ? std::function<void()>([] {}) : nullptr;
+        game::Services::Common->GiftBox = c.taken;
+        board->CheckGiftBox();
+        EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), c.shown) << c.dialog << c.taken;
+    }
+}
+
+TEST_F(HomeTest, PlayStartsTheShownLevelWithinTheLevelCount) {
+    Boot();
+    struct Case {
+        int profile;
+        int played;
+    } cases[] = {{1, 1}, {7, 7}, {Total(), Total()}, {Total() + 40, Total()}};
+    for (const auto& c : cases) {
+        opened.clear();
+        game::Services::Common->Level = c.profile;
+        // The level text follows when the home screen comes back.
+        ASSERT_NE(OpenList(), nullptr);
+        ui::ModMenu::Ins()->Back(true);
+        Step();
+        EXPECT_EQ(ui::MainBoard::Ins()->LevelText->text, "Level " + std::to_string(c.played));
+        ASSERT_TRUE(Click(Find("Center/GameBtn")));
+        EXPECT_EQ(opened, std::vector<int>{c.played}) << c.profile;
+    }
+}
+
+TEST_F(HomeTest, ScrollIndexOfTheLevelList) {
+    struct Case {
+        int level, count, index;
+    } cases[] = {{1, 100, -1},  {20, 100, -1}, {21, 100, 12},
+                 {60, 100, 51}, {90, 40, 39},  {21, 0, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::LevelBoard::ScrollIndex(c.level, c.count), c.index)
+            << c.level << "/" << c.count;
+    }
+}
+
+TEST_F(HomeTest, TheListOpensAtTheTopUpToLevelTwentyAndScrollsFromTwentyOne) {
+    Boot();
+    ASSERT_GE(Total(), 30);
+    for (int level : {20, 21}) {
+        game::Services::Common->Level = level;
+        ui::LevelBoard* list = OpenList();
+        ASSERT_NE(list, nullptr);
+        Step();
+        EXPECT_EQ(list->levelScroller->Count(), Total());
+        if (level == 20) {
+            EXPECT_FLOAT_EQ(list->levelScroller->ScrollPosition(), 0.0f);
+            EXPECT_NE(list->levelScroller->ItemAt(0), nullptr);
+        } else {
+            EXPECT_GT(list->levelScroller->ScrollPosition(), 0.0f);
+            EXPECT_EQ(list->levelScroller->ItemAt(0), nullptr);
+            ASSERT_NE(list->levelScroller->ItemAt(12), nullptr);
+        }
+        ui::ModMenu::Ins()->Back(true);
+        Step();
+    }
+    // The header counts the stars won against three per tile-table level.
+    game::Services::Common->TotalStar = 5;
+    ui::LevelBoard* list = OpenList();
+    EXPECT_EQ(list->starText->text,
+              "5 / " + std::to_string(game::SquareConfig::Instance()->LevelData().size() * 3));
+}
+
+TEST_F(HomeTest, CellsShowTheBestStarsButNoneOnTheCurrentLevel) {
+    Boot();
+    game::Services::Common->Level = 4;
+    auto cell = kitbase::ui::UIMod::GetPrefab("UI/LevelItem");
+    ASSERT_NE(cell, nullptr);
+    engine::Node* n = cell->Instantiate(nullptr);
+    auto* item = n->GetComponent<ui::LevelItem>();
+    auto count = [](const std::vector<engine::Ref<engine::Node>>& list) {
+        int on = 0;
+        for (const auto& s : list) on += s->ActiveSelf() ? 1 : 0;
+        return on;
+    };
+    struct Case {
+        int level, stars, grey, gold;
+    } cases[] = {{1, 0, 3, 0}, {1, 1, 2, 1}, {2, 2, 1, 2}, {3, 3, 0, 3},
+                 {4, 0, 0, 0}, {4, 2, 0, 0}, {9, 0, 3, 0}};
+    for (const auto& c : cases) {
+        item->SetData(game::LeveInfo(c.level, c.stars));
+        EXPECT_EQ(count(item->greyStars), c.grey) << c.level << " " << c.stars;
+        EXPECT_EQ(count(item->stars), c.gold) << c.level << " " << c.stars;
+        EXPECT_TRUE(item->unlockObj->ActiveSelf());
+        EXPECT_FALSE(item->lockObj->ActiveSelf());
+        EXPECT_EQ(item->levelText->text, std::to_string(c.level));
+    }
+    engine::DestroyImmediate(n);
+}
+
+TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevel) {
+    Boot();
+    ui::LevelBoard* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Step();
+    engine::Node* third = list->levelScroller->ItemAt(2);
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(Click(third));
+    EXPECT_EQ(opened, std::vector<int>{3});
+    Step();
+    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
+}
+
+TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
+    ui::MainBoard* board = Boot();
+    ASSERT_GT(game::MiscConfig::SpinCount, 0);
+    EXPECT_FALSE(board->SpinAnimating());  // no spin rule: CanSpin is false
+    ASSERT_NE(OpenList(), nullptr);        // covers the home screen, which disables it
+    gameclient::EventManager::CanSpin.Trigger();
+    EXPECT_FALSE(board->SpinAnimating());
+    ui::ModMenu::Ins()->Back(true);
+    Step();
+    gameclient::EventManager::CanSpin.Trigger();
+    EXPECT_TRUE(board->SpinAnimating());
+    EXPECT_TRUE(board->spinRedPoint->ActiveSelf());
+}
+
+TEST_F(HomeTest, TheBackgroundDimsWhileAPageCoversTheHomeScreen) {
+    Boot();
+    ui::MainBGManager* bg = ui::MainBGManager::Ins();
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(OpenList(), nullptr);
+    EXPECT_FLOAT_EQ(bg->flower->color.a, ui::MainBGManager::kCoveredAlpha);
+    EXPECT_FLOAT_EQ(bg->word->color.a, ui::MainBGManager::kCoveredAlpha);
+    for (const auto& n : bg->hide) EXPECT_FALSE(n->ActiveSelf());
+    ui::ModMenu::Ins()->Back(true);
+    Step();
+    EXPECT_FLOAT_EQ(bg->flower->color.a, 1.0f);
+    for (const auto& n : bg->hide) EXPECT_TRUE(n->ActiveSelf());
+}
+
+TEST_F(HomeTest, TheBackKeyClosesTheListButNeverTheHomeScreen) {
+    Boot();
+    ASSERT_NE(OpenList(), nullptr);
+    engine::UISystem::RebuildNow();
+    EXPECT_TRUE(engine::EventSystem::Back());
+    Step();
+    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
+    engine::EventSystem::Back();
+    Step();
+    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
+    EXPECT_NE(ui::MainBoard::Ins(), nullptr);
+}
+
+}  // namespace
+}  // namespace menu_test
