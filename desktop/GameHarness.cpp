@@ -1,7 +1,6 @@
 #include "desktop/GameHarness.h"
 
 #include <iostream>
-#include <memory>
 #include <string>
 
 #include "desktop/Options.h"
@@ -10,8 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UIRaycastSource.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareCell.h"
 #include "game/screens/AddSquareBarDialog.h"
@@ -71,11 +68,12 @@ void AutoPlayer::Report(bool won) {
 }
 
 void AutoPlayer::Update() {
-    if (auto* win = InTopGroup<game::WinDialog>(); win && reported_ != win) {
-        reported_ = win;
+    // A destroyed dialog reads null here, so a new one at its address is still reported.
+    if (auto* win = InTopGroup<game::WinDialog>(); win && reported_.Get() != win) {
+        reported_ = engine::Ref<engine::Behaviour>(win);
         Report(true);
-    } else if (auto* lose = InTopGroup<game::LoseDialog>(); lose && reported_ != lose) {
-        reported_ = lose;
+    } else if (auto* lose = InTopGroup<game::LoseDialog>(); lose && reported_.Get() != lose) {
+        reported_ = engine::Ref<engine::Behaviour>(lose);
         Report(false);
     }
     sinceMove_ += engine::Time::DeltaTime();
@@ -113,9 +111,6 @@ void AutoPlayer::Move() {
 bool GameHarness::Start(const Options& options) {
     if (!options.level && !options.autoplay) return false;
     game::GameScene::Build();
-    // Window clicks find their target in the draw order.
-    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
-    engine::EventSystem::SetWindowToCanvas(engine::Screen::ScreenToCanvas);
     int level = options.level.value_or(0);
     if (!options.level && game::Services::Common) level = game::Services::Common->Level;
     if (!game::GameController::StartLevel(game::GameController::ClampLevel(level))) {

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace desktop {
 
@@ -32,7 +33,7 @@ class AutoPlayer : public engine::Behaviour {
   private:
     void Report(bool won);
     float sinceMove_ = 0.0f;
-    const void* reported_ = nullptr;  // the result dialog already reported
+    engine::Ref<engine::Behaviour> reported_;  // the result dialog already reported
 };
 
 class GameHarness {

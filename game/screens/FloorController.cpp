@@ -80,15 +80,20 @@ void FloorController::GenCells() {
 void FloorController::ShowFloors(std::function<void()> callback) {
     auto done = std::make_shared<std::function<void()>>(std::move(callback));
     engine::Ref<FloorController> self(this);
+    // The callback follows the last layer in; a template with fewer views still gets it.
+    int last = -1;
+    for (int i = 0; i < kFloors; ++i)
+        if (Floor(i)) last = i;
     for (int i = 0; i < kFloors; ++i) {
-        Slide(i, Home(i), i * kStagger).OnComplete([self, i, done] {
+        Slide(i, Home(i), i * kStagger).OnComplete([self, i, last, done] {
             if (!self) return;
             if (i >= 1) {
                 if (FloorMaker* below = self->Floor(i - 1)) below->CheckCellColor();
             }
-            if (i == kFloors - 1 && *done) (*done)();
+            if (i == last && *done) (*done)();
         });
     }
+    if (last < 0 && *done) (*done)();
 }
 
 void FloorController::RemoveFloorsProp() {

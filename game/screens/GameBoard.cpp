@@ -219,34 +219,36 @@ void GameBoard::ResetBoard() {
         NoProp(ItemType::Refresh);
         return;
     }
-    StartRoutine(Shuffle());
+    Shuffle();
     StatEventTrigger("Use_Transform_Rune", LevelEntry(_level));
     Spend(ItemType::Refresh);
     EntryPoints::PlayEffect("Audio/prop");
 }
 
-engine::Routine GameBoard::Shuffle() {
+void GameBoard::Shuffle() {
     DataController* data = DataController::Instance();
     const uint64_t game = data->GameId();
     shuffling_ = true;
     data->HoldGame(GateReason::Shuffle);
     if (FloorController* floors = floorController.Get()) floors->RemoveFloorsProp();
-    co_await engine::WaitSeconds(kShuffleWait);
-    // The routine stops with the board, so the board is alive here.
-    data = DataController::Instance();
-    if (data->GameId() != game) co_return;
-    data->ResetAllSprite();
+    // On the scheduler, so that the shuffle also ends when the board is hidden meanwhile.
     engine::Ref<GameBoard> self(this);
-    auto finish = [self, game] {
-        DataController* d = DataController::Instance();
-        if (d->GameId() == game) d->ReleaseGame(GateReason::Shuffle);
-        if (self) self->shuffling_ = false;
-    };
-    if (FloorController* floors = floorController.Get()) {
-        floors->ShowFloors(finish);
-    } else {
-        finish();
-    }
+    Timer::Schedule(
+        [self, game] {
+            if (!self || DataController::Instance()->GameId() != game) return;
+            DataController::Instance()->ResetAllSprite();
+            auto finish = [self, game] {
+                DataController* d = DataController::Instance();
+                if (d->GameId() == game) d->ReleaseGame(GateReason::Shuffle);
+                if (self) self->shuffling_ = false;
+            };
+            if (FloorController* floors = self->floorController.Get()) {
+                floors->ShowFloors(finish);
+            } else {
+                finish();
+            }
+        },
+        kShuffleWait, false);
 }
 
 void GameBoard::OnPauseClick() {

@@ -73,7 +73,7 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     void OnApplicationPause(bool paused) override;
 
   private:
-    engine::Routine Shuffle();
+    void Shuffle();  // layers out, pictures dealt anew, layers in; taps held meanwhile
     void OnRevive();
     void ApplyBackground();
     static void GuideKey(const char* key);

@@ -1,7 +1,12 @@
 #include "game/screens/GameScene.h"
 
+#include <memory>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycastSource.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/puzzle/DataController.h"
@@ -31,6 +36,10 @@ engine::Node* GameScene::Build() {
     root->AddComponent<ModMenu>();
     if (!AudioManager::Ins()) AudioManager::Create(root);
 
+    // Pointer events find their target in the draw order.
+    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
+    engine::EventSystem::SetWindowToCanvas(engine::Screen::ScreenToCanvas);
+
     auto& on = EntryPoints::Set();
     on.showWinDialog = [](int star) { WinDialog::Show(star); };
     on.showReviveDialog = [] { ReviveDialog::Show(); };
@@ -39,7 +48,6 @@ engine::Node* GameScene::Build() {
         if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(path);
     };
     on.raiseEvent = [](std::string_view name) { GameEvents::Trigger(name); };
-    on.isDialogShow = [] { return LevelDialog::AnyOpen(); };
     return root;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // GameScene: what the board and its dialogs need in a scene, until the start-up screen sets
 // the scene up: the UI root with the menu view stack, the audio players, the services, the
-// screen component types, and the puzzle core's result, effect and event entry points routed
-// to the dialogs, the effect player and the game events.
+// screen component types, the pointer's raycast source, and the puzzle core's result, effect and
+// event entry points routed to the dialogs, the effect player and the game events.
 
 #include "engine/core/Node.h"
 

@@ -27,7 +27,11 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     const int level = DataController::Instance()->PlayedLevel();
     if (engine::Text* t = title.Get())
         t->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(level)));
-    if (engine::Text* c = getcoin.Get()) c->SetText("+" + std::to_string(MiscConfig::AdToCoin));
+    if (engine::Text* c = getcoin.Get()) {
+        std::string coins = "+";  // appended: GCC 12 misreports "literal" + string (-Wrestrict)
+        coins += std::to_string(MiscConfig::AdToCoin);
+        c->SetText(std::move(coins));
+    }
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
     if (engine::Node* n = themeButton.Get()) n->SetActive(LaterParts::HasTheme());
     if (engine::Node* n = helpButton.Get()) n->SetActive(LaterParts::HasHelp());

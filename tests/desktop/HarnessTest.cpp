@@ -112,9 +112,11 @@ TEST_F(HarnessProgramTest, ALevelInProgressIsDrawnInTheWindow) {
     SDL_FreeSurface(image);
 }
 
-// Every one of the first ten levels, ten seeds each, played by the harness in this process.
+// Every one of the first ten levels, ten seeds each, played by the harness in this process on
+// the packaged level tables (the fixture's until there are any).
 class AutoplayLevelsTest : public screens_test::ScreensFixture {
   protected:
+    AutoplayLevelsTest() { realTables_ = true; }
     void SetUp() override {}  // each run sets up its own engine
     void TearDown() override {}
 };

@@ -174,6 +174,7 @@ def game_board():
         node("Floors", stretch(), [{"type": "FloorController",
                                     "curve": [[0, 0, 0, 2.2], [0.7, 0.96, 0.6, 0.6],
                                               [1, 1, 0, 0]],
+                                    "removeOffset": [[-200, 0], [0, 200], [200, 0], [0, -200]],
                                     "storeCellController": "Tray",
                                     "showBoard": "Board/ShowBoard"}], floors),
         node("ShowBoard", stretch()),
@@ -181,7 +182,8 @@ def game_board():
     tray = node("Tray", at(0, 470, 1040, 180, anchor=(0.5, 0)),
                 [image("tray", "Sliced", raycast=False),
                  {"type": "StoreCellController", "showBoard": "Board/ShowBoard",
-                  "progressBar": "Top/Clock", "star": "UI/FlyStar", "StarTarget": "Top/Piggy"}],
+                  "progressBar": "Top/Clock", "star": "UI/FlyStar", "StarTarget": "Top/Piggy",
+                  "curve": [[0, 0, 0, 2], [1, 1, 0, 0]]}],
                 [node("Slots", stretch(), children=slots),
                  node("Extra", at(3.5 * 124, 0, 120, 120), [{"type": "ExtraCell", "Add": "Tray/Extra/Add"}],
                       [node("Add", at(0, 0, 120, 120),
@@ -280,28 +282,28 @@ def add_square_bar_dialog():
 
 
 def pause_dialog():
-    body = [label_button("Resume", 0, 150, "btn_green", "Resume", "PauseDialog.OnResumeClick",
+    body = [label_button("Resume", 0, 140, "btn_green", "Resume", "PauseDialog.OnResumeClick",
                          icon="icon_play"),
-            label_button("Again", 0, -20, "btn_blue", "Restart", "PauseDialog.OnAgainClick",
+            label_button("Again", 0, -30, "btn_blue", "Restart", "PauseDialog.OnAgainClick",
                          icon="icon_back"),
-            label_button("Home", 0, -190, "btn_orange", "Home", "PauseDialog.OnHomeClick",
+            label_button("Home", 0, -200, "btn_orange", "Home", "PauseDialog.OnHomeClick",
                          icon="icon_home"),
-            node("Coin", at(0, -340, 380, 120), [image("btn_green", "Sliced"), {"type": "Button"}],
+            node("Coin", at(0, -350, 380, 120), [image("btn_green", "Sliced"), {"type": "Button"}],
                  [node("Icon", at(-110, 4, 84, 84), [image("video", raycast=False)]),
                   node("Amount", at(50, 4, 220, 90), [text("+0", 50)])], active=False),
-            round_button("Theme", -260, -360, "icon_theme", "PauseDialog.OnThemeClick",
+            round_button("Theme", -260, -350, "icon_theme", "PauseDialog.OnThemeClick",
                          active=False),
-            round_button("Help", 0, -360, "icon_help", "PauseDialog.OnHelpClick", active=False),
-            round_button("Spin", 260, -360, "icon_spin", "PauseDialog.OnSpinClick",
+            round_button("Help", 0, -350, "icon_help", "PauseDialog.OnHelpClick", active=False),
+            round_button("Spin", 260, -350, "icon_spin", "PauseDialog.OnSpinClick",
                          active=False),
-            node("Close", at(370, 470, 96, 104), [image("btn_close"),
+            node("Close", at(370, 400, 96, 104), [image("btn_close"),
                                                   button("PauseDialog.OnResumeClick")])]
     return node("PauseDialog", stretch(),
                 [{"type": "PauseDialog", "title": "Panel/Ribbon/Title",
                   "getcoin": "Panel/Coin/Amount", "coinButton": "Panel/Coin",
                   "themeButton": "Panel/Theme", "helpButton": "Panel/Help",
                   "spinButton": "Panel/Spin"}],
-                [panel("", 860, 1020, body)])
+                [panel("", 860, 880, body)])
 
 
 if __name__ == "__main__":

@@ -142,6 +142,19 @@ TEST_F(BoardTest, AShuffleHoldsTheGameUntilTheLayersAreBackEvenDuringTheStart) {
     }
 }
 
+TEST_F(BoardTest, AShuffleEndingUnderThePauseDialogLeavesTheLevelPaused) {
+    Play(6);
+    SetItems(ItemType::Refresh, 1);
+    Board()->ResetBoard();
+    Step(0.5f);
+    game::PauseDialog::Show(false);
+    Step(3.5f);  // the layers are back
+    EXPECT_FALSE(Board()->IsShuffling());
+    EXPECT_FALSE(Data()->IsGameStart());
+    Top<game::PauseDialog>()->OnResumeClick();
+    EXPECT_TRUE(Data()->IsGameStart());
+}
+
 TEST_F(BoardTest, StarsFollowTheClock) {
     Play(5);
     game::ProgressBar* bar = Board()->progressbar.Get();
@@ -253,6 +266,24 @@ TEST_F(BoardTest, OneOwnedPropButtonWigglesThenAllRest) {
     anim->animator.resize(3);
     Step(20.0f);
     EXPECT_LE(enabled().size(), 1u);
+}
+
+TEST_F(BoardTest, APointerClickTakesTheLitTileUnderItUnlessADialogCoversTheBoard) {
+    Play(5);
+    auto centre = [](game::SquareCell* c) {
+        const auto corners = c->node()->FindChild("Body/Icon")->GetWorldCorners();
+        return engine::Vec2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    game::SquareCell* tile = LitTiles().front();
+    game::PauseDialog::Show(false);
+    Data()->SetGameStart(true);  // only the dim layer stands between the pointer and the tile
+    engine::EventSystem::ClickAt(centre(tile));
+    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    Top<game::PauseDialog>()->OnResumeClick();
+    Step(0.1f);
+    engine::EventSystem::ClickAt(centre(tile));
+    EXPECT_EQ(Data()->eliminateAreaOccupation, 1);
+    EXPECT_FALSE(tile->node()->ActiveSelf());
 }
 
 }  // namespace

@@ -66,6 +66,28 @@ TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
     EXPECT_EQ(Menu()->Pages().size(), 1u);
 }
 
+TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
+    std::vector<int> unlocked;
+    int ratings = 0;
+    game::LaterParts::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
+    game::LaterParts::Set().showRateUs = [&] { ++ratings; };
+    for (int level : {5, 6}) {
+        Play(level);
+        game::WinDialog::Show(2);
+        ASSERT_NE(Top<game::WinDialog>(), nullptr);
+        EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);
+        const auto& last = game::PlatformCalls::RecordedStats().back();
+        EXPECT_EQ(last.id, "Level_Success");
+        EXPECT_EQ(last.parameters["LV" + std::to_string(level)].AsString().rfind("Time:", 0), 0u);
+        game::GameController::GoHome();
+        Step(0.1f);
+    }
+    EXPECT_EQ(unlocked, (std::vector<int>{5, 6}));
+    EXPECT_EQ(ratings, 1);
+    EXPECT_EQ(Data()->EvaluateLevel, 16);
+    EXPECT_EQ(game::Services::Common->Level, 7);
+}
+
 TEST_F(DialogsTest, TheLastLevelOffersNoNextLevel) {
     Play(game::GameController::LevelCount());
     game::WinDialog::Show(2);

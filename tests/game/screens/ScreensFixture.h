@@ -59,7 +59,7 @@ class ScreensFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        MakeAssets(dir_ / "assets");
+        MakeAssets(dir_ / "assets", realTables_);
         engine::Engine::Reset();
         engine::PlatformOptions platform;
         platform.dataDir = (dir_ / "data").string();
@@ -172,6 +172,7 @@ class ScreensFixture : public ::testing::Test {
     }
 
     testing_support::TempFolder dir_;
+    bool realTables_ = false;  // the packaged level tables when there are any
     std::shared_ptr<engine::ManualClock> clock_;
     std::vector<std::string> tips;
 };
