@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "client/EventManager.h"
 #include "engine/core/Node.h"
 #include "framework/json/JObject.h"
+#include "game/screens/GameEvents.h"
 #include "game/screens/PlatformCalls.h"
 #include "tests/game/screens/MenuFixture.h"
 
@@ -58,6 +60,17 @@ TEST_F(PlatformLinksTest, AWatchedVideoRewardsOnceAndOnlyALiveDialog) {
         EXPECT_EQ(rewards, c.rewards) << c.name;
         if (!c.closeDialog) engine::Destroy(dialog);
     }
+}
+
+TEST_F(PlatformLinksTest, GameEventsReachTheClientsEventBus) {
+    Boot();
+    int heard = 0;
+    const int handle = gameclient::EventManager::SquareClick.Register(
+        [&](const gameclient::ClientEvent&, const gameclient::ClientEvent::Args&) { ++heard; });
+    game::GameEvents::Trigger("SquareClick");
+    game::GameEvents::Trigger("NotAClientEvent");
+    EXPECT_EQ(heard, 1);
+    gameclient::EventManager::SquareClick.Remove(handle);
 }
 
 }  // namespace
