@@ -1,5 +1,7 @@
 #include "game/screens/GameEvents.h"
 
+#include "client/EventManager.h"
+
 #include <exception>
 #include <memory>
 #include <vector>
@@ -24,6 +26,25 @@ struct State {
 State& Current() {
     static State state;
     return state;
+}
+
+// The client's event bus carries the same names, for listeners of the client layer.
+const gameclient::ClientEvent* ClientEventNamed(std::string_view event) {
+    using M = gameclient::EventManager;
+    static const std::pair<std::string_view, const gameclient::ClientEvent*> table[] = {
+        {"SkinChange", &M::SkinChange},
+        {"SceneChange", &M::SceneChange},
+        {"AddCell", &M::AddCell},
+        {"AddPigMoney", &M::AddPigMoney},
+        {"ResetPigMoney", &M::ResetPigMoney},
+        {"Revive", &M::Revive},
+        {"CanSpin", &M::CanSpin},
+        {"SquareClick", &M::SquareClick},
+        {"RefreshSkinOrTheme", &M::RefreshSkinOrTheme},
+        {"MainBoardShow", &M::MainBoardShow}};
+    for (const auto& [name, e] : table)
+        if (name == event) return e;
+    return nullptr;
 }
 
 bool Registered(int id) {
@@ -58,6 +79,7 @@ void GameEvents::Trigger(std::string_view event) {
             engine::Log::Error("[Event] " + e.event + " listener threw: " + ex.what());
         }
     }
+    if (const gameclient::ClientEvent* bus = ClientEventNamed(event)) bus->Trigger();
 }
 
 int GameEvents::ListenerCount(std::string_view event) {

@@ -1,7 +1,8 @@
 #pragma once
 // GameEvents: the game's named notifications without arguments ("Revive", "AddCell",
-// "SceneChange", "ResetPigMoney", "SquareClick", ...), standing in for the client's event bus
-// until it is wired in. The puzzle core's RaiseEvent entry point is routed here by the scene.
+// "SceneChange", "ResetPigMoney", "SquareClick", ...). They work without a client (the board
+// alone, tests); a trigger also reaches the client's event bus of the same name when a client
+// exists. The puzzle core's RaiseEvent entry point is routed here by the scene.
 // Listeners run in registration order; one registered during a trigger runs from the next.
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "game/screens/menu/MenuScene.h"
 
+#include "game/screens/PlatformLinks.h"
+
 #include <exception>
 #include <string>
 
@@ -72,6 +74,7 @@ engine::Node* MenuScene::Build() {
     if (!game::AudioManager::Ins()) game::AudioManager::Create(root);
     root->AddComponent<gameclient::NativeBackPress>();
     ScreenLinks::Install();
+    game::PlatformLinks::Install();
     return root;
 }
 
