@@ -1,24 +1,117 @@
 #include "desktop/HomeShortcut.h"
 
+#include <iostream>
+#include <string>
+
 #include "desktop/GameHarness.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/LoseDialog.h"
+#include "game/screens/WinDialog.h"
 #include "game/screens/home/MainBoard.h"
+#include "game/screens/menu/ModMenu.h"
 
 namespace desktop {
+
+namespace {
+
+engine::Ref<HomeShortcut> gShortcut;
+
+template <class T>
+T* InTopGroup() {
+    ui::ModMenu* menu = ui::ModMenu::Ins();
+    auto top = menu ? menu->TopGroup() : nullptr;
+    if (!top) return nullptr;
+    for (const auto& item : top->items) {
+        engine::Node* n = item.instance.Get();
+        if (!n || n->IsDestroying()) continue;
+        if (auto* c = n->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+bool Press(engine::Node* root, const char* path) {
+    engine::Node* n = root ? root->FindChild(path) : nullptr;
+    if (!n || !n->ActiveInHierarchy()) return false;
+    engine::UISystem::RebuildNow();
+    return engine::EventSystem::Click(n);
+}
+
+}  // namespace
 
 bool HomeShortcut::Start(const Options& options) {
     if (!options.level && !options.autoplay) return false;
     engine::Node* n = engine::Node::Create("HomeShortcut");
     engine::SceneManager::DontDestroyOnLoad(n);
-    n->AddComponent<HomeShortcut>(options);
+    gShortcut = engine::Ref<HomeShortcut>(n->AddComponent<HomeShortcut>(options));
     return true;
 }
 
+int HomeShortcut::ExitCode(const Options& options, int current) {
+    if (options.level) return GameHarness::ExitCode(options, current);
+    if (!options.autoplay || options.frames < 0) return current;
+    HomeShortcut* s = gShortcut.Get();
+    return s && s->lastWon.value_or(false) ? current : 1;
+}
+
+void HomeShortcut::Print(const std::string& line) {
+    std::ostream& o = out ? *out : std::cout;
+    o << line << std::endl;
+}
+
 void HomeShortcut::Update() {
-    if (!ui::MainBoard::Ins()) return;
-    GameHarness::Start(options_);
-    engine::Destroy(node());
+    if (!ui::MainBoard::Ins() && !player_) return;
+    if (options_.level) {
+        GameHarness::Start(options_);
+        engine::Destroy(node());
+        return;
+    }
+    PlayFromHome();
+}
+
+void HomeShortcut::PlayFromHome() {
+    if (!player_) {
+        engine::Node* n = engine::Node::Create("AutoPlayer", node());
+        player_ = engine::Ref<AutoPlayer>(n->AddComponent<AutoPlayer>());
+        player_->SetEnabled(false);  // its moves are made here, so a win goes home
+    }
+    const float dt = engine::Time::DeltaTime();
+    ui::ModMenu* menu = ui::ModMenu::Ins();
+    ui::MainBoard* home = ui::MainBoard::Ins();
+    if (home && menu && menu->TopGroup() == ui::MainBoard::Group) {
+        dialog_ = nullptr;
+        if (!homeReported_ && lastWon) {
+            homeReported_ = true;
+            Print("home: " + (home->LevelText ? home->LevelText->text : std::string()));
+        }
+        if ((wait_ += dt) < kPressDelay) return;
+        wait_ = 0.0f;
+        Press(home->node(), "Center/GameBtn");
+        return;
+    }
+    homeReported_ = false;
+    auto result = [&](engine::Behaviour* dialog, bool won, const char* button) {
+        if (dialog_ != dialog) {
+            dialog_ = dialog;
+            wait_ = 0.0f;
+            lastWon = won;
+            Print("autoplay: level " +
+                  std::to_string(game::DataController::Instance()->PlayedLevel()) +
+                  (won ? " won" : " lost"));
+        }
+        if ((wait_ += dt) < kPressDelay) return;
+        wait_ = 0.0f;
+        Press(dialog->node(), button);
+    };
+    if (auto* win = InTopGroup<game::WinDialog>()) return result(win, true, "Panel/Home");
+    if (auto* lose = InTopGroup<game::LoseDialog>()) return result(lose, false, "Panel/Again");
+    if ((sinceMove_ += dt) < AutoPlayer::kMoveInterval) return;
+    sinceMove_ = 0.0f;
+    player_->Move();
 }
 
 }  // namespace desktop

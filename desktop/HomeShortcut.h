@@ -1,24 +1,49 @@
 #pragma once
-// HomeShortcut: --level and --autoplay open the board once the start-up has shown the home
-// screen, so the services are loaded and the home screen lies under the board as after Play.
+// HomeShortcut: the play flags once the start-up has shown the home screen, so the services are
+// loaded and the home screen lies under the board as after Play.
+//   --level N (with or without --autoplay): the harness opens the board on level N.
+//   --autoplay alone: the game plays itself from the home screen. It presses Play, makes the
+//     harness's moves, and on a win presses the dialog's home button; back home it prints
+//     "home: <level text>" and plays on. A loss is retried. With --frames the exit code is 0
+//     only when the last finished level was won.
+
+#include <optional>
+#include <ostream>
 
 #include "desktop/Options.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace desktop {
 
+class AutoPlayer;
+
 class HomeShortcut : public engine::Behaviour {
   public:
+    static constexpr float kPressDelay = 0.5f;  // game seconds before a dialog or Play is pressed
+
     explicit HomeShortcut(Options options) : options_(std::move(options)) {}
 
-    // Waits for the home screen when a shortcut flag is given; false otherwise.
+    // Waits for the home screen when a play flag is given; false otherwise.
     static bool Start(const Options& options);
+    static int ExitCode(const Options& options, int current);
+
+    std::ostream* out = nullptr;  // result lines (stdout when null)
+    std::optional<bool> lastWon;
 
   protected:
     void Update() override;
 
   private:
+    void PlayFromHome();
+    void Print(const std::string& line);
+
     Options options_;
+    engine::Ref<AutoPlayer> player_;
+    const void* dialog_ = nullptr;  // the result dialog being handled
+    float wait_ = 0.0f;
+    float sinceMove_ = 0.0f;
+    bool homeReported_ = false;
 };
 
 }  // namespace desktop

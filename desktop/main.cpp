@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/GameHarness.h"
 #include "desktop/HomeShortcut.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    exitCode = desktop::GameHarness::ExitCode(options, exitCode);
+    exitCode = desktop::HomeShortcut::ExitCode(options, exitCode);
     engine::Engine::Quit();
     engine::Log::Info("[Tilestack] quit after " + std::to_string(frames) + " frames");
     engine::Engine::Shutdown();

@@ -2,6 +2,10 @@
 // the board on the player's level, the autoplayer's moves win it, and the win dialog's home
 // button returns to the home screen, which shows the next level.
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "desktop/GameHarness.h"
@@ -61,6 +65,23 @@ TEST_F(HomeEndToEndTest, PlayWinsLevelOneAndHomeShowsLevelTwo) {
     ASSERT_NE(ui::MainBoard::Ins(), nullptr);
     EXPECT_EQ(ui::MainBoard::Ins()->LevelText->text, "Level 2");
     EXPECT_EQ(game::Services::Common->Level, 2);
+}
+
+// The program as the issue runs it: headless, the game plays itself from the first scene.
+TEST(HomeProgramTest, AutoplayFromTheMenuWinsLevelOneAndComesHomeToLevelTwo) {
+    testing_support::TempFolder data;
+    const std::string command = std::string(TILESTACK_BIN_DIR "/tilestack") +
+                                " --headless --autoplay --frames 1500 --seed 5 --data-dir " +
+                                data.Path().string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("autoplay: level 1 won\nhome: Level 2\n"), std::string::npos) << output;
 }
 
 }  // namespace
