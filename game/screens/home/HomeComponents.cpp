@@ -72,7 +72,6 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<LevelBoard>("LevelBoard", [](FieldTable<LevelBoard>& f) {
         f.Ref("levelScroller", &LevelBoard::levelScroller);
         f.Ref("starText", &LevelBoard::starText);
-        f.Method("Close", &LevelBoard::Close);
     });
     ComponentRegistry::Register<LevelItem>("LevelItem", [](FieldTable<LevelItem>& f) {
         f.Ref("unlockObj", &LevelItem::unlockObj);

@@ -53,8 +53,4 @@ void LevelBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     if (index >= 0) levelScroller->ScrollTo(index);
 }
 
-void LevelBoard::Close() {
-    if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-}
-
 }  // namespace ui

@@ -27,7 +27,6 @@ class LevelBoard : public kitbase::ui::UIBehaviour {
     const std::vector<game::LeveInfo>& Infos() const { return infos_; }
 
     void OnUIShow(const kitbase::ui::UIArgs& args) override;
-    void Close();  // back one step
 
   private:
     std::vector<game::LeveInfo> infos_;
