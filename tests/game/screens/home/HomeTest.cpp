@@ -48,6 +48,8 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     }
     EXPECT_EQ(board->LevelText->text, "Level 1");
     EXPECT_EQ(Find("Center/GameBtn/Text")->GetComponent<engine::Text>()->text, "Play");
+    ASSERT_TRUE(Click(Find("Bottom/MoreGameBtn")));
+    EXPECT_EQ(host_->CallsOf("moreGame").size(), 1u);
 }
 
 TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTakenAndItsDialogExists) {
