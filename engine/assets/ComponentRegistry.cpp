@@ -1,7 +1,5 @@
 #include "engine/assets/ComponentRegistry.h"
 
-#include "engine/ui/DrawComponents.h"
-
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -10,10 +8,14 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/DrawComponents.h"
 #include "engine/ui/ListenComponents.h"
+#include "framework/json/JArray.h"
 
 namespace engine {
 namespace {
@@ -111,7 +113,32 @@ void ComponentRegistry::AddValueParser(std::type_index type, detail::ValueParser
     State().parsers.insert_or_assign(type, std::move(parse));
 }
 
+namespace {
+
+// [[time, value, inTangent, outTangent], ...]; the tangents may be left out (0).
+AnimationCurve ParseCurve(const kitbase::json::JToken& v) {
+    if (!v.IsArray()) throw std::runtime_error("expected a list of [time, value] keys");
+    AnimationCurve curve;
+    const kitbase::json::JArray keys = v.AsArray();
+    for (int i = 0; i < keys.Count(); ++i) {
+        const kitbase::json::JToken k = keys[i];
+        if (!k.IsArray() || k.AsArray().Count() < 2 || k.AsArray().Count() > 4)
+            throw std::runtime_error("a key is [time, value] or [time, value, in, out]");
+        const kitbase::json::JArray a = k.AsArray();
+        Keyframe key;
+        key.time = detail::ParseFloat(a[0]);
+        key.value = detail::ParseFloat(a[1]);
+        if (a.Count() > 2) key.inTangent = detail::ParseFloat(a[2]);
+        if (a.Count() > 3) key.outTangent = detail::ParseFloat(a[3]);
+        curve.AddKey(key);
+    }
+    return curve;
+}
+
+}  // namespace
+
 void RegisterEngineComponents() {
+    ComponentRegistry::RegisterValueParser<AnimationCurve>(ParseCurve);
     RegisterListenComponents();
     RegisterDrawComponents();
 }

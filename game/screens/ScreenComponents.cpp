@@ -17,7 +17,6 @@
 #include "game/screens/Props.h"
 #include "game/screens/ReviveDialog.h"
 #include "game/screens/Star.h"
-#include "game/screens/TemplateGraphics.h"
 #include "game/screens/TileView.h"
 #include "game/screens/Wiggle.h"
 #include "game/screens/WinDialog.h"
@@ -173,7 +172,6 @@ void RegisterDialogs() {
 }  // namespace
 
 void RegisterScreenComponents() {
-    RegisterTemplateGraphics();
     RegisterPuzzle();
     RegisterLayers();
     RegisterBoard();
