@@ -11,13 +11,13 @@
 #include "game/screens/GameController.h"
 #include "game/screens/GameEvents.h"
 #include "game/screens/LaterParts.h"
-#include "game/screens/LevelDialog.h"
 #include "game/screens/LoseDialog.h"
 #include "game/screens/ReviveDialog.h"
 #include "game/screens/WinDialog.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/home/HomeLinks.h"
 #include "game/screens/home/MainBoard.h"
+#include "game/screens/menu/ModMenu.h"
 #include "game/services/EntryPoints.h"
 
 namespace ui {
@@ -33,7 +33,12 @@ void ScreenLinks::Install() {
         if (game::AudioPlayer* sfx = game::AudioManager::Sfx()) sfx->Play(path);
     };
     core.raiseEvent = [](std::string_view name) { game::GameEvents::Trigger(name); };
-    core.isDialogShow = [] { return game::LevelDialog::AnyOpen(); };
+    // A dialog lies over the page: the menu stack's top page holds more than one group.
+    core.isDialogShow = [] {
+        ModMenu* menu = ModMenu::Ins();
+        auto page = menu ? menu->CurrentPage() : nullptr;
+        return page && page->groups.size() > 1;
+    };
 
     auto& board = game::LaterParts::Set();
     board.showTip = [](const std::string& text) { CommonTip::Show(text); };
