@@ -6,6 +6,7 @@
 #include "client/NativeModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/ui/Text.h"
 #include "framework/json/JObject.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
@@ -24,6 +25,8 @@ using kitbase::update::UpdateManager;
 void ModMenu::Start() {
     using kitbase::localization::Localization;
     Localization::Init(Localization::ChooseStartLanguage());
+    // Texts draw with the language's font (Chinese needs the CJK face).
+    engine::Text::SetLanguage(kitbase::localization::LanguageName(Localization::Language()));
     LString::Load_TarnText();
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();

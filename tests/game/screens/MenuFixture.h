@@ -21,6 +21,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
@@ -80,6 +81,7 @@ class MenuFixture : public ::testing::Test {
         ui::MainBoard::Group.reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
         kitbase::localization::Localization::SetSystemLocale(std::nullopt);
+        engine::Text::ResetLanguageFonts();
         engine::Clock::SetCurrent(nullptr);
         gameclient::VangoLink::Reset();
     }

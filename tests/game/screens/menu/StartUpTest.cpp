@@ -9,6 +9,7 @@
 #include "client/EventManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "game/screens/menu/LString.h"
@@ -57,6 +58,7 @@ TEST_F(StartUpTest, LanguageFromThePreferenceElseTheSystemRule) {
         ui::MenuScene::Build();
         Step();
         EXPECT_EQ(Localization::Language(), c.expected);
+        EXPECT_EQ(engine::Text::Language(), kitbase::localization::LanguageName(c.expected));
         if (c.play) {
             EXPECT_EQ(LocalizedUtil::T(LString::MainBoard_Center_GameBtn_Text), c.play);
         }
