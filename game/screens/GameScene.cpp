@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UIRaycastSource.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/puzzle/DataController.h"
@@ -36,10 +33,11 @@ engine::Node* GameScene::Build() {
     root->AddComponent<ModMenu>();
     if (!AudioManager::Ins()) AudioManager::Create(root);
 
-    // Pointer events find their target in the draw order.
-    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
-    engine::EventSystem::SetWindowToCanvas(engine::Screen::ScreenToCanvas);
+    InstallEntryPoints();
+    return root;
+}
 
+void GameScene::InstallEntryPoints() {
     auto& on = EntryPoints::Set();
     on.showWinDialog = [](int star) { WinDialog::Show(star); };
     on.showReviveDialog = [] { ReviveDialog::Show(); };
@@ -48,7 +46,6 @@ engine::Node* GameScene::Build() {
         if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(path);
     };
     on.raiseEvent = [](std::string_view name) { GameEvents::Trigger(name); };
-    return root;
 }
 
 void GameScene::Uninstall() {

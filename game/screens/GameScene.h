@@ -1,8 +1,7 @@
 #pragma once
 // GameScene: what the board and its dialogs need in a scene, until the start-up screen sets
 // the scene up: the UI root with the menu view stack, the audio players, the services, the
-// screen component types, the pointer's raycast source, and the puzzle core's result, effect and
-// event entry points routed to the dialogs, the effect player and the game events.
+// screen component types, and the puzzle core's entry points.
 
 #include "engine/core/Node.h"
 
@@ -12,6 +11,10 @@ class GameScene {
   public:
     // Builds it in the active scene (once per scene; later calls return the same root).
     static engine::Node* Build();
+    // Routes the puzzle core's result, effect and event entry points to the dialogs, the
+    // effect player and the game events (Build does it; a start-up that builds its own scene
+    // calls it).
+    static void InstallEntryPoints();
     // The entry points back to their do-nothing state.
     static void Uninstall();
 };

@@ -6,14 +6,10 @@
 #include "client/AdsModule.h"
 #include "client/Client.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/GameController.h"
-#include "game/screens/GameEvents.h"
+#include "game/screens/GameScene.h"
 #include "game/screens/LaterParts.h"
-#include "game/screens/LoseDialog.h"
-#include "game/screens/ReviveDialog.h"
-#include "game/screens/WinDialog.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/home/HomeLinks.h"
 #include "game/screens/home/MainBoard.h"
@@ -25,14 +21,8 @@ namespace ui {
 void ScreenLinks::Install() {
     game::DataController::Instance();
 
+    game::GameScene::InstallEntryPoints();
     auto& core = game::EntryPoints::Set();
-    core.showWinDialog = [](int star) { game::WinDialog::Show(star); };
-    core.showReviveDialog = [] { game::ReviveDialog::Show(); };
-    core.showLoseDialog = [] { game::LoseDialog::Show(); };
-    core.playEffect = [](std::string_view path) {
-        if (game::AudioPlayer* sfx = game::AudioManager::Sfx()) sfx->Play(path);
-    };
-    core.raiseEvent = [](std::string_view name) { game::GameEvents::Trigger(name); };
     // A dialog lies over the page: the menu stack's top page holds more than one group.
     core.isDialogShow = [] {
         ModMenu* menu = ModMenu::Ins();
