@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "desktop/HarnessClicks.h"
 #include "desktop/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -26,25 +27,6 @@ namespace desktop {
 namespace {
 
 engine::Ref<AutoPlayer> gPlayer;
-
-template <class T>
-T* InTopGroup() {
-    game::ModMenu* menu = game::ModMenu::Ins();
-    auto top = menu ? menu->TopGroup() : nullptr;
-    if (!top) return nullptr;
-    for (const auto& item : top->items) {
-        engine::Node* n = item.instance.Get();
-        if (!n || n->IsDestroying()) continue;
-        if (auto* c = n->GetComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-// A press through the event system, as a player's click on the node.
-bool Press(engine::Behaviour* dialog, const char* path) {
-    engine::Node* n = dialog->node()->FindChild(path);
-    return n && n->ActiveInHierarchy() && engine::EventSystem::Click(n);
-}
 
 bool TapFirstLitTile() {
     game::DataController* data = game::DataController::Instance();
@@ -84,23 +66,23 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Move() {
     if (auto* win = InTopGroup<game::WinDialog>()) {
-        if (!Press(win, "Panel/Next")) Press(win, "Panel/Again");
+        if (!PressPath(win->node(), "Panel/Next")) PressPath(win->node(), "Panel/Again");
         return;
     }
     if (auto* lose = InTopGroup<game::LoseDialog>()) {
-        Press(lose, "Panel/Again");
+        PressPath(lose->node(), "Panel/Again");
         return;
     }
     if (auto* revive = InTopGroup<game::ReviveDialog>()) {
-        Press(revive, "Panel/Close");
+        PressPath(revive->node(), "Panel/Close");
         return;
     }
     if (auto* pause = InTopGroup<game::PauseDialog>()) {
-        Press(pause, "Panel/Resume");
+        PressPath(pause->node(), "Panel/Resume");
         return;
     }
     if (auto* extra = InTopGroup<game::AddSquareBarDialog>()) {
-        Press(extra, "Panel/Close");
+        PressPath(extra->node(), "Panel/Close");
         return;
     }
     game::DataController* data = game::DataController::Instance();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/GameHarness.h"
+#include "desktop/HarnessClicks.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,26 +21,6 @@ namespace desktop {
 namespace {
 
 engine::Ref<HomeShortcut> gShortcut;
-
-template <class T>
-T* InTopGroup() {
-    ui::ModMenu* menu = ui::ModMenu::Ins();
-    auto top = menu ? menu->TopGroup() : nullptr;
-    if (!top) return nullptr;
-    for (const auto& item : top->items) {
-        engine::Node* n = item.instance.Get();
-        if (!n || n->IsDestroying()) continue;
-        if (auto* c = n->GetComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-bool Press(engine::Node* root, const char* path) {
-    engine::Node* n = root ? root->FindChild(path) : nullptr;
-    if (!n || !n->ActiveInHierarchy()) return false;
-    engine::UISystem::RebuildNow();
-    return engine::EventSystem::Click(n);
-}
 
 }  // namespace
 
@@ -90,7 +71,7 @@ void HomeShortcut::PlayFromHome() {
         }
         if ((wait_ += dt) < kPressDelay) return;
         wait_ = 0.0f;
-        Press(home->node(), "Center/GameBtn");
+        PressPath(home->node(), "Center/GameBtn");
         return;
     }
     homeReported_ = false;
@@ -105,7 +86,7 @@ void HomeShortcut::PlayFromHome() {
         }
         if ((wait_ += dt) < kPressDelay) return;
         wait_ = 0.0f;
-        Press(dialog->node(), button);
+        PressPath(dialog->node(), button);
     };
     if (auto* win = InTopGroup<game::WinDialog>()) return result(win, true, "Panel/Home");
     if (auto* lose = InTopGroup<game::LoseDialog>()) return result(lose, false, "Panel/Again");
