@@ -17,26 +17,14 @@
 #include "desktop/GameHarness.h"
 #include "desktop/Options.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = testing_support::ProgramRun;
 
 GameRun RunGame(const std::string& flags, const std::string& env = {}) {
-    GameRun run;
-    const std::string command = env + " " TILESTACK_BIN_DIR "/tilestack " + flags + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunTilestack(flags, env);
 }
 
 TEST(HarnessOptionsTest, LevelAndAutoplayFlags) {

@@ -13,6 +13,7 @@
 #include "game/screens/GameBoard.h"
 #include "game/screens/WinDialog.h"
 #include "tests/game/screens/MenuFixture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace menu_test {
 namespace {
@@ -70,17 +71,10 @@ TEST_F(HomeEndToEndTest, PlayWinsLevelOneAndHomeShowsLevelTwo) {
 // The program as the issue runs it: headless, the game plays itself from the first scene.
 TEST(HomeProgramTest, AutoplayFromTheMenuWinsLevelOneAndComesHomeToLevelTwo) {
     testing_support::TempFolder data;
-    const std::string command = std::string(TILESTACK_BIN_DIR "/tilestack") +
-                                " --headless --autoplay --frames 1500 --seed 5 --data-dir " +
-                                data.Path().string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const auto run = testing_support::RunTilestack(
+        "--headless --autoplay --frames 1500 --seed 5 --data-dir " + data.Path().string());
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("autoplay: level 1 won\nhome: Level 2\n"), std::string::npos) << output;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/storage/FileUtil.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,17 +28,11 @@ TEST(HomeScreenshotTest, TheHomeScreenShowsPlayOverTheSky) {
     if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
     testing_support::TempFolder data;
     const auto shot = data / "home.png";
-    const std::string command = std::string(TILESTACK_BIN_DIR "/tilestack") +
-                                " --frames 240 --seed 2 --screenshot " + shot.string() +
-                                " --data-dir " + data.Path().string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const auto run =
+        testing_support::RunTilestack("--frames 240 --seed 2 --screenshot " + shot.string() +
+                                      " --data-dir " + data.Path().string());
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     auto bytes = engine::FileUtil::ReadFile(shot);
     ASSERT_TRUE(bytes.has_value()) << output;

@@ -19,31 +19,15 @@
 #include "engine/storage/FileUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using testing_support::ProgramRun;
 
 ProgramRun RunProgram(const std::string& flags) {
-    const std::string binary = TILESTACK_BIN_DIR "/tilestack";
-    ProgramRun run;
-    if (!std::filesystem::exists(binary)) {
-        ADD_FAILURE() << binary << " is missing: build the tilestack target first";
-        return run;
-    }
-    FILE* pipe = popen((binary + " " + flags + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunTilestack(flags);
 }
 
 TEST(ProgramTest, HeadlessFramesEndThroughTheQuitPath) {
