@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -50,6 +51,20 @@ class EndToEndTest : public puzzle_test::PuzzleFixture {
             if (!tray.count(c->GetSprite())) return c;
         return nullptr;
     }
+    // Taps tiles of new pictures, waiting while the tray is busy, until done() (at most 200
+    // rounds), so the tray fills without a triple.
+    void FillTrayUntil(const std::function<bool()>& done) {
+        for (int round = 0; !done() && round < 200; ++round) {
+            if (!Tray()->CanReceive()) {
+                Settle();
+                continue;
+            }
+            SquareCell* c = ChooseNew();
+            ASSERT_NE(c, nullptr);
+            ASSERT_TRUE(c->OnPointClick());
+            Step(0.1f);
+        }
+    }
 };
 
 TEST_F(EndToEndTest, ALevelIsWonByTappingTiles) {
@@ -82,16 +97,8 @@ TEST_F(EndToEndTest, ALevelIsFailedTwiceWithARevivalBetween) {
         Data()->SetGameStart(false);  // what the dialog does when it opens
     };
     ASSERT_TRUE(StartLevel(1));
-    for (int round = 0; !reviveShown && round < 200; ++round) {
-        if (!Tray()->CanReceive()) {
-            Settle();
-            continue;
-        }
-        SquareCell* c = ChooseNew();
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->OnPointClick());
-        Step(0.1f);
-    }
+    FillTrayUntil([&] { return reviveShown; });
+    if (HasFatalFailure()) return;
     Settle();
     EXPECT_EQ(Data()->eliminateAreaOccupation, 7);
     EXPECT_FALSE(Data()->IsGameStart());
@@ -100,16 +107,8 @@ TEST_F(EndToEndTest, ALevelIsFailedTwiceWithARevivalBetween) {
     Data()->SetGameStart(true);
     Settle();
     EXPECT_EQ(Data()->eliminateAreaOccupation, 4);
-    for (int round = 0; losses == 0 && round < 200; ++round) {
-        if (!Tray()->CanReceive()) {
-            Settle();
-            continue;
-        }
-        SquareCell* c = ChooseNew();
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->OnPointClick());
-        Step(0.1f);
-    }
+    FillTrayUntil([&] { return losses != 0; });
+    if (HasFatalFailure()) return;
     Settle();
     EXPECT_EQ(Data()->failTimes, 2);
     EXPECT_EQ(revives, 1);
