@@ -5,10 +5,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "game/screens/FloorController.h"
-#include "game/screens/PauseDialog.h"
-#include "game/screens/ProgressBar.h"
-#include "game/screens/PropButtonAnim.h"
+#include "game/screens/board/FloorController.h"
+#include "game/screens/board/PauseDialog.h"
+#include "game/screens/board/ProgressBar.h"
+#include "game/screens/board/PropButtonAnim.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "game/screens/AddSquareBarDialog.h"
-#include "game/screens/LevelDialog.h"
-#include "game/screens/LoseDialog.h"
-#include "game/screens/PauseDialog.h"
-#include "game/screens/ReviveDialog.h"
-#include "game/screens/WinDialog.h"
+#include "game/screens/board/AddSquareBarDialog.h"
+#include "game/screens/board/LevelDialog.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/PauseDialog.h"
+#include "game/screens/board/ReviveDialog.h"
+#include "game/screens/board/WinDialog.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {

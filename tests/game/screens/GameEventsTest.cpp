@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/screens/GameEvents.h"
+#include "game/services/GameEvents.h"
 
 namespace {
 
