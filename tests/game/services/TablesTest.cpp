@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
-#include "json/JToken.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/LevelsService.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/PigCongig.h"
 #include "game/services/TableFaults.h"
+#include "json/JToken.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -90,7 +90,8 @@ TEST(LevelLoaderTest, RowsAreCheckedAndReportedByRow) {
         {"same percent",
          R"j({"Floor":{"Values":[[1,1,0,"(1,1)"]]},"Level":{"Values":[[0,1,2,"1",2,101]]}})j",
          "Levels: Level row 1: the same percent must be 0..100"},
-        {"block twice", R"j({"Floor":{"Values":[[1,1,0,"(1,1)(2,2)( 1,1)"]]},"Level":{"Values":[]}})j",
+        {"block twice",
+         R"j({"Floor":{"Values":[[1,1,0,"(1,1)(2,2)( 1,1)"]]},"Level":{"Values":[]}})j",
          "Levels: Floor row 1: block (1,1) is listed twice"},
         {"no blocks", R"j({"Floor":{"Values":[[1,1,0," "]]},"Level":{"Values":[]}})j",
          "Levels: Floor row 1: the layout has no blocks"},
