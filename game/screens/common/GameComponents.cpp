@@ -11,6 +11,7 @@
 #include "game/screens/board/ScreenComponents.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/home/HomeComponents.h"
+#include "game/screens/numbers/NumberComponents.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    numbers::RegisterNumberComponents();
 }
 
 }  // namespace game
