@@ -217,4 +217,28 @@ TEST_F(NumberBoardTest, ALevelThatCannotBeWonDoesNotStartAndSaysWhy) {
     for (const auto& b2 : b->Floors) EXPECT_FALSE(b2->node()->ActiveSelf());
 }
 
+TEST_F(NumberBoardTest, ALevelWithOnePickableCellEndsAsLostAtOnceInsteadOfDealingForEver) {
+    // Three bottom cells under the one cell above them: only that one can ever be picked.
+    const auto table = kitbase::json::JToken::Parse(R"json({
+        "Floor": {"Values": [[1, 1, 0, "(1,1)(1,2)(2,1)"], [2, 2, 0, "(1,1)"]]},
+        "Level": {"Values": [[0, 1, 4, "1,2", 5, 50]]}})json");
+    ASSERT_TRUE(table.has_value());
+    game::Services::Levels->Load(*table, 1);
+    std::string errors;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.append(line).append("\n");
+    });
+    EXPECT_TRUE(NBoard::Show(1));
+    engine::Log::RemoveSink(sink);
+    NBoard* b = NBoard::Ins();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Rules()->GetOutcome(), Outcome::Lost);
+    EXPECT_NE(errors.find("level 1: only 1 cell(s) can be picked"), std::string::npos) << errors;
+    Step(0.1f);
+    EXPECT_NE(Top<game::LoseDialog>(), nullptr);
+    EXPECT_FALSE(b->Playing());
+    Step(65.0f, 0.1f);
+    EXPECT_TRUE(shares.empty());  // the clock never started
+}
+
 }  // namespace
