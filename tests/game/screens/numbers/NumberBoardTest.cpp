@@ -108,6 +108,22 @@ TEST_F(NumberBoardTest, ATappedPairShowsItsLineThenClearsWithItsSoundAndLeavesTh
     Tap(b->CellAt(pair->second));
     Step(1.0f / 60.0f);
     EXPECT_TRUE(b->nCellLine->IsShown());
+    {
+        // The line runs from the first cell's centre to the second's, straight or by an L.
+        const engine::Vec2 from = first->node()->WorldPosition();
+        const engine::Vec2 to = b->CellAt(pair->second)->node()->WorldPosition();
+        const auto& points = b->nCellLine->points;
+        ASSERT_GE(points.size(), 2u);
+        const engine::Node* line = b->nCellLine->node();
+        const engine::Vec2 start = line->TransformPoint(points.front());
+        const engine::Vec2 end = line->TransformPoint(points.back());
+        EXPECT_NEAR(start.x, from.x, 0.5f);
+        EXPECT_NEAR(start.y, from.y, 0.5f);
+        EXPECT_NEAR(end.x, to.x, 0.5f);
+        EXPECT_NEAR(end.y, to.y, 0.5f);
+        const engine::Node* seg = b->nCellLine->segments[0]->node();
+        EXPECT_TRUE(seg->ActiveInHierarchy());
+    }
     EXPECT_FALSE(b->UsePropTips());  // refused while the pair clears
     EXPECT_FALSE(b->UsePropRefresh());
     Step(0.25f);
