@@ -257,4 +257,37 @@ TEST_F(NumberBoardTest, ALevelWithOnePickableCellEndsAsLostAtOnceInsteadOfDealin
     EXPECT_TRUE(shares.empty());  // the clock never started
 }
 
+TEST_F(NumberBoardTest, TheLayersSlideInOneByOneFromTheSideThenFromAboveThenTheOtherSide) {
+    ASSERT_TRUE(NBoard::Show(6));
+    NBoard* b = NBoard::Ins();
+    ASSERT_NE(b, nullptr);
+    // Where each layer with cells stood when it came up, in the order they came.
+    std::vector<engine::Vec2> starts;
+    std::vector<bool> seen(b->Floors.size(), false);
+    for (int frame = 0; frame < 90; ++frame) {
+        for (size_t i = 0; i < b->Floors.size(); ++i) {
+            const engine::Node* n = b->Floors[i]->node();
+            if (seen[i] || !n->ActiveSelf()) continue;
+            seen[i] = true;
+            starts.push_back(n->anchoredPosition);
+        }
+        if (starts.size() < 3) {
+            EXPECT_FALSE(b->Playing()) << frame;  // picks wait for every layer
+        }
+        Step(1.0f / 60.0f);
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_LT(starts[0].x, -500.0f);
+    EXPECT_EQ(starts[0].y, 0.0f);
+    EXPECT_GT(starts[1].y, 500.0f);
+    EXPECT_EQ(starts[1].x, 0.0f);
+    EXPECT_GT(starts[2].x, 500.0f);
+    EXPECT_EQ(starts[2].y, 0.0f);
+    for (const auto& f : b->Floors) {
+        EXPECT_NEAR(f->node()->anchoredPosition.x, 0.0f, 0.01f);
+        EXPECT_NEAR(f->node()->anchoredPosition.y, 0.0f, 0.01f);
+    }
+    EXPECT_TRUE(b->Playing());
+}
+
 }  // namespace
