@@ -2,6 +2,7 @@
 """Regenerates every committed picture and sound under assets/ (run by hand, never by the build)."""
 import time
 
+import icon
 import sounds
 import themes
 import tiles
@@ -13,4 +14,5 @@ if __name__ == "__main__":
     ui.main()
     themes.main()
     sounds.main()
+    icon.main()
     print("done in %.0f s" % (time.time() - t))
