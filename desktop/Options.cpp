@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "desktop/ShowTargets.h"
+
 namespace desktop {
 namespace {
 
@@ -64,6 +66,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.level = level;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--show") {
+            if (!value(o.show)) return result;
+            if (!FindShowTarget(o.show)) {
+                result.error = "--show knows no '" + o.show + "'; it opens one of " +
+                               ShowTargetNames();
+                return result;
+            }
+        } else if (flag == "--trace-ui") {
+            o.traceUi = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else {
@@ -87,6 +98,13 @@ std::string Usage(std::string_view program) {
         "  --screenshot FILE write a PNG of the window after the last frame (with a window)\n"
         "  --level N         open the board on level N\n"
         "  --autoplay        the game plays itself with its own hint\n"
+        "  --show NAME       opens a dialog or page as its button would, over the home screen\n"
+        "                    or over a board on the player's level; NAME is one of\n"
+        "                    " +
+        ShowTargetNames() +
+        "\n"
+        "  --trace-ui        prints \"ui: open <template>\" and \"ui: close <template>\" per\n"
+        "                    view the stacks open and close\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -19,6 +19,8 @@ struct Options {
     bool verbose = false;          // --verbose
     std::optional<int> level;      // --level N: the board on level N
     bool autoplay = false;         // --autoplay: the game plays itself
+    std::string show;              // --show NAME: that dialog or page opens (ShowTargets)
+    bool traceUi = false;          // --trace-ui: one line per view opened or closed
     bool help = false;             // --help
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "framework/ui/stack/UIStack.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
 
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
+    if (options.traceUi) {
+        kitbase::ui::UIStack::SetViewObserver([](bool opened, const std::string& name) {
+            std::cout << "ui: " << (opened ? "open " : "close ") << name << std::endl;
+        });
+    }
     engine::SceneManager::LoadScene(kFirstScene);
     desktop::HomeShortcut::Start(options);
 
