@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Screen.h"
 #include "framework/ui/stack/UIMod.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
@@ -256,6 +257,45 @@ TEST_F(HomeTest, TheLoadingPageStartsLoadsTheSceneAndFinishes) {
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"start", "finish"}));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Other");
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// The banner keeps the bottom strip of the window (the desktop host's share of its height).
+constexpr float kBannerShare = 0.08f;
+
+TEST_F(HomeTest, TheListsLastRowShowsWholeAboveTheBannerStripAtEveryWindowSize) {
+    Boot();
+    struct Size {
+        int w, h;
+    } sizes[] = {{540, 960}, {1080, 1920}, {400, 1000}, {1280, 720}, {1920, 1080}, {800, 800}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Screen::SetWindowSize(s.w, s.h);
+        ui::LevelBoard* list = OpenList();
+        ASSERT_NE(list, nullptr);
+        const int last = list->levelScroller->Count() - 1;
+        list->levelScroller->ScrollTo(last, 1.0f, 1.0f);
+        Step();
+        engine::UISystem::RebuildNow();
+        engine::Node* cell = list->levelScroller->ItemAt(last);
+        ASSERT_NE(cell, nullptr);
+        const float banner = kBannerShare * engine::Screen::CanvasSize().y;
+        const auto view = list->levelScroller->node()->GetWorldCorners();
+        const auto row = cell->GetWorldCorners();
+        EXPECT_GE(view[0].y, banner);
+        EXPECT_GE(row[0].y, banner);
+        // The whole cell inside the list's view, so it is not clipped either.
+        EXPECT_GE(row[0].y, view[0].y - 0.5f);
+        EXPECT_LE(row[1].y, view[1].y + 0.5f);
+        ui::ModMenu::Ins()->Back(true);
+        Step();
+    }
+    engine::Screen::Reset();
 }
 
 }  // namespace
