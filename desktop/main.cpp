@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/HomeShortcut.h"
+#include "desktop/InstallCheck.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/host/AdOverlay.h"
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    if (auto problem = desktop::InstallCheck::FindProblem()) {
+        desktop::InstallCheck::Report(*problem, !headless);
+        engine::Platform::Stop();
+        engine::Engine::Shutdown();
+        return 1;
+    }
     game::RegisterGameComponents();
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
