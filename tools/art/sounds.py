@@ -190,13 +190,6 @@ def eliminate(rng):
     return reverb(x, 0.3, 0.9, 0.4)
 
 
-def clear(rng):
-    x = buf(0.1)
-    add(x, bell(midi(88), 0.35), 0, 0.5)
-    add(x, bell(midi(93), 0.4), 0.07, 0.5)
-    return reverb(x, 0.25, 0.8, 0.3)
-
-
 def prop(rng):
     x = buf(0.1)
     for k, n in enumerate((72, 76, 79, 84, 88, 91, 96)):
@@ -344,7 +337,7 @@ def write_music(name, x):
 
 
 # name, generator, peak level (quiet interface ticks, louder rewards)
-EFFECTS = [("click", click, 0.5), ("dialog", dialog, 0.6), ("eliminate", eliminate, 0.75), ("clear", clear, 0.7),
+EFFECTS = [("click", click, 0.5), ("dialog", dialog, 0.6), ("eliminate", eliminate, 0.75),
            ("prop", prop, 0.75), ("win", win, 0.85), ("lose", lose, 0.7), ("revive", revive, 0.8),
            ("getmoney", getmoney, 0.65), ("nomoney", nomoney, 0.55), ("GetPigMoney", getpigmoney, 0.7)]
 
