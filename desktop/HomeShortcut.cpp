@@ -6,6 +6,7 @@
 #include "desktop/GameHarness.h"
 #include "desktop/HarnessClicks.h"
 #include "desktop/NumberHarness.h"
+#include "desktop/ShowTargets.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,8 @@ engine::Ref<HomeShortcut> gShortcut;
 }  // namespace
 
 bool HomeShortcut::Start(const Options& options) {
-    if (!options.level && !options.autoplay && !options.numbers) return false;
+    if (!options.level && !options.autoplay && !options.numbers && options.show.empty())
+        return false;
     engine::Node* n = engine::Node::Create("HomeShortcut");
     engine::SceneManager::DontDestroyOnLoad(n);
     gShortcut = engine::Ref<HomeShortcut>(n->AddComponent<HomeShortcut>(options));
@@ -50,6 +52,11 @@ void HomeShortcut::Update() {
     if (!ui::MainBoard::Ins() && !player_) return;
     if (options_.numbers) {
         NumberHarness::Start(options_);
+        engine::Destroy(node());
+        return;
+    }
+    if (!options_.show.empty()) {
+        if (const ShowTarget* target = FindShowTarget(options_.show)) OpenShowTarget(*target);
         engine::Destroy(node());
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "desktop/ShowTargets.h"
+
 namespace desktop {
 namespace {
 
@@ -72,6 +74,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.numbers = level;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--show") {
+            if (!value(o.show)) return result;
+            if (!FindShowTarget(o.show)) {
+                result.error = "--show knows no '" + o.show + "'; it opens one of " +
+                               ShowTargetNames();
+                return result;
+            }
+        } else if (flag == "--trace-ui") {
+            o.traceUi = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else {
@@ -96,6 +107,13 @@ std::string Usage(std::string_view program) {
         "  --level N         open the board on level N\n"
         "  --numbers N       open the number-pair board on level N over the home screen\n"
         "  --autoplay        the game plays itself with its own hint\n"
+        "  --show NAME       opens a dialog or page as its button would, over the home screen\n"
+        "                    or over a board on the player's level; NAME is one of\n"
+        "                    " +
+        ShowTargetNames() +
+        "\n"
+        "  --trace-ui        prints \"ui: open <template>\" and \"ui: close <template>\" per\n"
+        "                    view the stacks open and close\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -20,6 +20,8 @@ struct Options {
     std::optional<int> level;      // --level N: the board on level N
     std::optional<int> numbers;    // --numbers N: the number-pair board on level N
     bool autoplay = false;         // --autoplay: the game plays itself
+    std::string show;              // --show NAME: that dialog or page opens (ShowTargets)
+    bool traceUi = false;          // --trace-ui: one line per view opened or closed
     bool help = false;             // --help
 };
 

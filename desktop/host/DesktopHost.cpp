@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "desktop/host/QuitCover.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -130,7 +131,12 @@ std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
     kitbase::vango::VangoCenter::SetSettings(std::move(platform));
-    return DesktopHost::Install(std::move(settings));
+    auto host = DesktopHost::Install(std::move(settings));
+    if (windowed) {
+        QuitCover::Register();
+        host->onQuit = [] { QuitCover::Show(); };
+    }
+    return host;
 }
 
 std::string DesktopHost::GetFunc(int funcId) {
@@ -335,7 +341,11 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     // app
     if (f == "quit") {
-        engine::Engine::RequestQuit();
+        if (onQuit) {
+            onQuit();
+        } else {
+            engine::Engine::RequestQuit();
+        }
         return {};
     }
     if (f == "openWebView") {

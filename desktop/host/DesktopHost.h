@@ -12,8 +12,9 @@
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
 //   notifications  what the game schedules is kept in "<data folder>/notifications.json";
 //               due ones show through the desktop's notification service, or are logged
-//   app         quit asks the engine to quit; moreGame, review, share and openWebView open
-//               http(s) addresses in the browser
+//   app         quit goes to onQuit (the window's confirmation cover), else the engine quits
+//               at once; moreGame, review, share and openWebView open http(s) addresses in the
+//               browser
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
 //               they take a callback, logged when they do not
 // Answers run on the main thread from a frame hook, at the earliest in the next frame.
@@ -65,6 +66,9 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     // Advances the host's clock and sends what is due (the frame hook calls it).
     void Tick(double seconds);
 
+    // How a quit request is answered; unset, the engine quits at once (headless).
+    std::function<void()> onQuit;
+
     const HostSettings& Settings() const { return settings_; }
     const std::vector<Notification>& Notifications() const { return notifications_.All(); }
     bool RemoveAds() const { return removeAds_; }
@@ -114,8 +118,8 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
 };
 
 // The program's host: settings from "<data folder>/native-host.json", the real browser; in a
-// window, interstitials wait for the player to skip them. The platform client gets its
-// addresses from the same settings.
+// window, interstitials wait for the player to skip them and a quit request asks first
+// (QuitCover). The platform client gets its addresses from the same settings.
 std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed);
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/host/HostSettings.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
@@ -8,8 +9,40 @@
 namespace desktop {
 
 using kitbase::json::JObject;
+using kitbase::json::JType;
 
-HostSettings HostSettings::FromJson(const JObject& json) {
+namespace {
+
+struct Member {
+    const char* name;
+    JType type;
+};
+
+// Every member the settings read, with its kind.
+constexpr Member kMembers[] = {
+    {"channelName", JType::String},    {"pkgType", JType::String},
+    {"version", JType::String},        {"deviceId", JType::String},
+    {"deviceInfo", JType::Object},     {"config", JType::Object},
+    {"loginData", JType::Object},      {"adSeconds", JType::Number},
+    {"videoCompletes", JType::Bool},   {"videoReady", JType::Bool},
+    {"interWaitsForSkip", JType::Bool}, {"moreGameUrl", JType::String},
+    {"reviewUrl", JType::String},      {"platformApiBase", JType::String},
+    {"platformFeedbackHost", JType::String},
+};
+
+}  // namespace
+
+HostSettings HostSettings::FromJson(const JObject& given) {
+    // A member of the wrong kind keeps its default instead of being read loosely ("5" as 5).
+    JObject json = given.Copy();
+    for (const Member& m : kMembers) {
+        const JType found = json[m.name].Type();
+        if (found == JType::None || found == m.type) continue;
+        engine::Log::Warning(std::string("[DesktopHost] ") + kFileName + ": \"" + m.name +
+                             "\" should be " + kitbase::json::JTypeName(m.type) + ", not " +
+                             kitbase::json::JTypeName(found) + "; its default is used");
+        json.Remove(m.name);
+    }
     HostSettings s;
     s.channelName = json["channelName"].OptString(s.channelName);
     s.pkgType = json["pkgType"].OptString(s.pkgType);

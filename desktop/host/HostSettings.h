@@ -34,7 +34,8 @@ struct HostSettings {
 
     static constexpr const char* kFileName = "native-host.json";
 
-    // Defaults overlaid with the members of a JSON object; members of the wrong kind are ignored.
+    // Defaults overlaid with the members of a JSON object; a member of the wrong kind keeps its
+    // default and is logged by name.
     static HostSettings FromJson(const kitbase::json::JObject& json);
     // FromJson of the file; the defaults when it is missing, and with a log line when it is
     // not a JSON object.

@@ -3,6 +3,7 @@
 import time
 
 import ncells
+import icon
 import sounds
 import themes
 import tiles
@@ -15,4 +16,5 @@ if __name__ == "__main__":
     ui.main()
     themes.main()
     sounds.main()
+    icon.main()
     print("done in %.0f s" % (time.time() - t))

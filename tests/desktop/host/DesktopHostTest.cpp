@@ -206,6 +206,31 @@ TEST_F(DesktopHostTest, IdentityComesFromTheDataFolderAndSettings) {
     EXPECT_EQ(HostSettings::Load(dir_ / "missing.json").adSeconds, 3.0);
 }
 
+TEST_F(DesktopHostTest, SettingsOfTheWrongKindKeepTheirDefaultAndAreLoggedByName) {
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const HostSettings s = HostSettings::FromJson(*JObject::Parse(
+        R"({"adSeconds":"5","channelName":7,"videoCompletes":0,"config":[1],"deviceId":null,
+            "version":"2.0","reviewUrl":"https://r.example"})"));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(s.adSeconds, 3.0);
+    EXPECT_EQ(s.channelName, "desktop");
+    EXPECT_TRUE(s.videoCompletes);
+    EXPECT_EQ(s.config.Count(), 0);
+    EXPECT_FALSE(s.deviceId.has_value());
+    EXPECT_EQ(s.version, "2.0");
+    EXPECT_EQ(s.reviewUrl, "https://r.example");
+    ASSERT_EQ(warnings.size(), 5u);
+    for (const char* member :
+         {"\"adSeconds\"", "\"channelName\"", "\"videoCompletes\"", "\"config\"", "\"deviceId\""}) {
+        bool named = false;
+        for (const auto& w : warnings) named |= w.find(member) != std::string::npos;
+        EXPECT_TRUE(named) << member;
+    }
+}
+
 TEST_F(DesktopHostTest, ReportEventAppendsOneJsonLine) {
     auto host = Make();
     host->Call("reportEvent", {"", "Level_Start", R"({"LV1":1})"});
