@@ -31,7 +31,8 @@ void ModMenu::Start() {
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
     Client* client = Client::Create();
-    UpdateManager::Init(client->Config ? client->Config->VersionCode : 0, false);
+    UpdateManager::Init(client->Config ? client->Config->VersionCode : 0,
+                        UpdateManager::Settings().hotUpdate);
     engine::Ref<ModMenu> self(this);
     client->Init([self] {
         if (self) self->OnClientReady();
