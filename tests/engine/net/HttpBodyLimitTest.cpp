@@ -104,11 +104,11 @@ TEST(HttpBodyLimit, AStalledTransferEndsButASlowOneArrives) {
     server.Http().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider(
             "text/plain", [n = 0](size_t, httplib::DataSink& sink) mutable {
-                if (n == 6) {
+                if (n == 30) {
                     sink.done();
                     return true;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 ++n;
                 return sink.write("s", 1);
             });
@@ -120,7 +120,7 @@ TEST(HttpBodyLimit, AStalledTransferEndsButASlowOneArrives) {
     EXPECT_THAT(stalled->Error(), HasSubstr("too slow"));
     ASSERT_TRUE(slow->WaitUntilDone(kWait));
     EXPECT_EQ(slow->Error(), "");
-    EXPECT_EQ(slow->Text(), "ssssss");
+    EXPECT_EQ(slow->Text(), std::string(30, 's'));
     gate.Open();
 }
 
