@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/update/UpdateSettings.h"
 
 namespace kitbase::update {

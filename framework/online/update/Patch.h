@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace kitbase::update {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/update/Patch.h"
 #include "framework/online/update/UpdateSettings.h"
 

@@ -25,7 +25,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpRequest.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/update/IUpdateListener.h"
 #include "framework/online/update/MainPakIndex.h"
 #include "framework/online/update/PatchIndex.h"

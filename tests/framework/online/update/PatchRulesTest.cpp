@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/storage/FileUtil.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/update/Patch.h"
 #include "framework/online/update/PatchIndex.h"
 #include "framework/online/update/PatchName.h"

@@ -23,7 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/storage/FileUtil.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/ResManager.h"
 #include "framework/online/update/UpdateManager.h"
 #include "framework/security/DESUtil.h"
