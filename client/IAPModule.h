@@ -17,8 +17,8 @@
 
 #include "client/BaseModule.h"
 #include "client/IAPProduct.h"
-#include "json/JArray.h"
 #include "framework/online/vango/VangoPayOrder.h"
+#include "json/JArray.h"
 
 namespace gameclient {
 

@@ -96,24 +96,25 @@ void IAPProduct::Consumable(GoodsCallback cb, bool isOnline) {
     };
     if (!PayOrder) return answer(std::nullopt);
     std::shared_ptr<VangoPayOrder> order = PayOrder;
-    PayOrder->StartPay(1, OtherInfo, &NativeOrder,
-                       [order, isOnline, cb, answer](const std::optional<JObject>& result) {
-                           if (!Succeeded(result)) {
-                               engine::Log::Info("[IAP] purchase of " + std::to_string(order->ID) +
-                                                 " not completed");
-                               return answer(std::nullopt);
-                           }
-                           if (order->isOffine) return answer(order->Payload);
-                           if (isOnline) return answer(JArray());
-                           VangoPayOrder::GetPayResult([cb, answer](const std::optional<JArray>& paid) {
-                               if (!paid) return answer(std::nullopt);
-                               Client* client = Client::Ins();
-                               if (!client || !client->IAP) return answer(paid);
-                               // Nobody to take them here: the module keeps them for delivery.
-                               if (!cb) client->IAP->UpdateResults(*paid, false);
-                               client->IAP->UpdateProducts([answer, paid] { answer(paid); });
-                           });
-                       });
+    PayOrder->StartPay(
+        1, OtherInfo, &NativeOrder,
+        [order, isOnline, cb, answer](const std::optional<JObject>& result) {
+            if (!Succeeded(result)) {
+                engine::Log::Info("[IAP] purchase of " + std::to_string(order->ID) +
+                                  " not completed");
+                return answer(std::nullopt);
+            }
+            if (order->isOffine) return answer(order->Payload);
+            if (isOnline) return answer(JArray());
+            VangoPayOrder::GetPayResult([cb, answer](const std::optional<JArray>& paid) {
+                if (!paid) return answer(std::nullopt);
+                Client* client = Client::Ins();
+                if (!client || !client->IAP) return answer(paid);
+                // Nobody to take them here: the module keeps them for delivery.
+                if (!cb) client->IAP->UpdateResults(*paid, false);
+                client->IAP->UpdateProducts([answer, paid] { answer(paid); });
+            });
+        });
 }
 
 void IAPProduct::Restore(GoodsCallback cb) {

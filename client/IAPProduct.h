@@ -12,9 +12,9 @@
 #include <string>
 
 #include "client/NativeDelegate.h"
+#include "framework/online/vango/VangoPayOrder.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
-#include "framework/online/vango/VangoPayOrder.h"
 
 namespace gameclient {
 

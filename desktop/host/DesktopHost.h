@@ -12,6 +12,10 @@
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
 //   app         quit asks the engine to quit; moreGame, review, share and openWebView open
 //               http(s) addresses in the browser
+//   store       with the "store" setting, order, restore and checkSubscription answer after its
+//               delay as it says for the product: paid {"Status": true, ...}, cancelled
+//               {"Status": false, "Code": 1, ...}, failed {"Status": false, "Code": -1, ...};
+//               a subscription check answers {"Status": true, "IsAvailable": paid} unless failed
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
 //               they take a callback, logged when they do not
 // Answers run on the main thread from a frame hook, at the earliest in the next frame.
@@ -98,6 +102,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void ShowBanner(int startId, int finishId, bool isTop);
     void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
+    void StoreAnswer(std::string_view function, const std::string& info, int id);
     std::string DeviceInfo() const;
 
     HostSettings settings_;
@@ -108,6 +113,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     std::optional<Banner> banner_;
     std::vector<Notification> notifications_;
     bool removeAds_ = false;
+    int orderCount_ = 0;
     double now_ = 0;  // seconds of frames ticked
 };
 
