@@ -114,6 +114,7 @@ class UpdatePeer {
     }
     ~UpdatePeer() { gate_.Open(); }
 
+    std::string Base() const { return server_.Url("/"); }
     std::string CheckUrl() const { return server_.Url("/api/update/check"); }
     std::string PatchPattern() const { return server_.Url("/PatchDownload/{0}-{1}"); }
 
