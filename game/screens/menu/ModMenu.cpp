@@ -75,6 +75,7 @@ void ModMenu::CheckUpdateIfNeed() {
 void ModMenu::RestartIfUpdate() {
     if (hasPatch != 2) return;
     hasPatch = 0;
+    engine::Log::Info("[ModMenu] patches in place; the game restarts with them");
     // The restart destroys this module: it waits until the caller's callback has returned.
     engine::MainThread::Post([] { Client::RestartGame(); });
 }
