@@ -243,11 +243,13 @@ TEST_F(IAPTest, OnlinePurchaseCollectsThePaidGoodsFromThePlatform) {
     peer_.Script("/api/order/createorder",
                  {{Kind::Answer, R"({"orderId": "o-1", "usPrice": 0.99, "cnPrice": 6})"},
                   {Kind::Answer, R"({"orderId": "o-2", "usPrice": 0.99, "cnPrice": 6})"},
-                  {Kind::Answer, R"({"orderId": "o-3", "usPrice": 0.99, "cnPrice": 6})"}});
+                  {Kind::Answer, R"({"orderId": "o-3", "usPrice": 0.99, "cnPrice": 6})"},
+                  {Kind::Answer, R"({"orderId": "o-4", "usPrice": 0.99, "cnPrice": 6})"}});
     peer_.Script("/api/order/getpayresult",
                  {{Kind::Answer, "[]"},  // Ready's
-                  {Kind::Answer, R"([{"payload": [{"coin": 100}], "count": 2}])"}});
-    StartClient();
+                  {Kind::Answer, R"([{"payload": [{"coin": 100}], "count": 2}])"},
+                  {Kind::Answer, R"([{"payload": ["kept"], "count": 1}])"}});
+    Client* client = StartClient();
     ASSERT_TRUE(WaitFor([&] { return peer_.Requests("/api/order/getlist").size() == 1; }));
 
     // Not online: the platform's undelivered goods, after the product list is fetched again.
@@ -273,6 +275,12 @@ TEST_F(IAPTest, OnlinePurchaseCollectsThePaidGoodsFromThePlatform) {
     EXPECT_FALSE(got->has_value());
     Steps(20);
     EXPECT_EQ(peer_.Requests("/api/order/getpayresult").size(), 2u);
+
+    // Nobody to hand them to: the module keeps them for its goods receiver.
+    host_->AutoAnswer("order", 1, {Mode::AtOnce, kPaid});
+    Product(1, "coins_100", 0, false)->Consumable(nullptr, false);
+    ASSERT_TRUE(WaitFor([&] { return client->IAP->PendingGoods().Count() == 1; }));
+    EXPECT_EQ(client->IAP->PendingGoods().ToString(), R"(["kept"])");
 
     // No pay order at all: failure values at once.
     IAPProduct none(nullptr);

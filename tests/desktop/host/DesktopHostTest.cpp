@@ -268,10 +268,12 @@ TEST_F(DesktopHostTest, WhatTheDesktopCannotDoAnswersWithTheFailureForm) {
 
 TEST_F(DesktopHostTest, TheStoreAnswersAsItsSettingsSayAfterTheDelay) {
     dir_.Write(HostSettings::kFileName,
-               R"({"store": {"delay": 0.5, "default": "cancelled",
+               R"({"hotUpdate": true, "store": {"delay": 0.5, "default": "cancelled",
                              "products": {"coins": "paid", "7": "failed", "vip": "paid",
                                           "gems": "free"}}})");
     const HostSettings settings = HostSettings::Load(dir_ / HostSettings::kFileName);
+    EXPECT_TRUE(settings.hotUpdate);
+    EXPECT_FALSE(HostSettings{}.hotUpdate);  // off as the game ships
     ASSERT_TRUE(settings.store.has_value());
     EXPECT_EQ(settings.store->products.count("gems"), 0u);  // not an outcome: ignored
     auto host = Make(settings);
