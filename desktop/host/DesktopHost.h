@@ -10,6 +10,8 @@
 //   identity    device id (the engine's, kept in the data folder, unless set), package type,
 //               channel name and device info from the settings
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
+//   notifications  what the game schedules is kept in "<data folder>/notifications.json";
+//               due ones show through the desktop's notification service, or are logged
 //   app         quit asks the engine to quit; moreGame, review, share and openWebView open
 //               http(s) addresses in the browser
 //   store       with the "store" setting, order, restore and checkSubscription answer after its
@@ -27,7 +29,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/host/DesktopNotifier.h"
 #include "desktop/host/HostSettings.h"
+#include "desktop/host/NotificationStore.h"
 #include "engine/native/NativeHost.h"
 
 namespace desktop {
@@ -36,12 +40,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
   public:
     using UrlOpener = std::function<bool(std::string_view url)>;
 
-    struct Notification {
-        std::string title;
-        std::string message;
-        int64_t time = 0;
-        bool isRepeatDay = false;
-    };
+    using Notification = ScheduledNotification;
 
     // opener defaults to engine::OpenUrl::Open.
     explicit DesktopHost(HostSettings settings, UrlOpener opener = {});
@@ -71,7 +70,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void Tick(double seconds);
 
     const HostSettings& Settings() const { return settings_; }
-    const std::vector<Notification>& Notifications() const { return notifications_; }
+    const std::vector<Notification>& Notifications() const { return notifications_.All(); }
     bool RemoveAds() const { return removeAds_; }
 
     static std::string FailureContent(std::string_view function);
@@ -104,6 +103,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void ReportEvent(const std::vector<std::string>& args);
     void StoreAnswer(std::string_view function, const std::string& info, int id);
     std::string DeviceInfo() const;
+    void ShowDueNotifications();
 
     HostSettings settings_;
     UrlOpener opener_;
@@ -111,7 +111,9 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     std::vector<Pending> pending_;
     std::optional<PlayingAd> ad_;
     std::optional<Banner> banner_;
-    std::vector<Notification> notifications_;
+    NotificationStore notifications_;
+    DesktopNotifier notifier_;
+    double nextNotificationCheck_ = 0;
     bool removeAds_ = false;
     int orderCount_ = 0;
     double now_ = 0;  // seconds of frames ticked

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -90,6 +91,16 @@ class RecordingListener : public engine::Behaviour, public IUpdateListener {
 
 // One patch file the server offers.
 struct ServedPatch {
+    ServedPatch() = default;
+    ServedPatch(std::string name, int version, std::string bytes, bool deletion = false,
+                std::string md5 = {}, float size = 10)
+        : name(std::move(name)),
+          version(version),
+          bytes(std::move(bytes)),
+          deletion(deletion),
+          md5(std::move(md5)),
+          size(size) {}
+
     std::string name;
     int version = 1;
     std::string bytes;  // empty with deletion: a deletion record
