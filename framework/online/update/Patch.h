@@ -13,22 +13,7 @@
 
 namespace kitbase::update {
 
-struct Patch;
-
-class PatchMap {
-  public:
-    using Entry = std::pair<std::string, Patch>;
-
-    const Patch* Find(std::string_view name) const;
-    void Set(std::string_view name, const Patch& patch);  // replaces in place, else appends
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
-
-  private:
-    std::vector<Entry> entries_;
-};
+class PatchMap;
 
 struct Patch {
     int Version = 0;
@@ -45,6 +30,21 @@ struct Patch {
     // numbers, ...) are skipped.
     static PatchMap CreateDicFromJObj(const json::JObject& patches);
     static json::JObject DicToJObj(const PatchMap& patches);
+};
+
+class PatchMap {
+  public:
+    using Entry = std::pair<std::string, Patch>;
+
+    const Patch* Find(std::string_view name) const;
+    void Set(std::string_view name, const Patch& patch);  // replaces in place, else appends
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+  private:
+    std::vector<Entry> entries_;
 };
 
 inline const Patch* PatchMap::Find(std::string_view name) const {
