@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "engine/storage/FileUtil.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/online/ResManager.h"
 #include "framework/online/vango/VangoCenter.h"
+#include "game/screens/menu/LString.h"
 #include "tests/framework/online/ResFixture.h"
 #include "tests/framework/online/update/UpdateFixture.h"
 #include "tests/game/screens/MenuFixture.h"
@@ -29,6 +31,7 @@ namespace menu_test {
 namespace {
 
 using kitbase::json::JObject;
+using kitbase::localization::LocalizedUtil;
 using kitbase::update::UpdateManager;
 
 constexpr const char* kPatchName = "en_!_UIPrefabText";
@@ -181,15 +184,18 @@ TEST_P(HotUpdateTest, APatchArrivesAndTheRestartedGameShowsIt) {
         GTEST_SKIP() << "python3 is not available";
     }
     ASSERT_TRUE(MakePeer()) << "the update server did not start";
-    Boot();
-    EXPECT_EQ(PlayText(), "Play");
-    gameclient::Client* first = gameclient::Client::Ins();
+    // The first frame runs the start-up: the packaged texts are loaded before anything is asked.
+    ui::MenuScene::Register();
+    engine::SceneManager::LoadScene(ui::MenuScene::kName);
+    Step();
+    EXPECT_EQ(LocalizedUtil::T(LString::MainBoard_Center_GameBtn_Text), "Play");
+    const auto starts = [&] { return host_->CallsOf("init").size(); };  // one per client
+    ASSERT_EQ(starts(), 1u);
 
     // The check finds the patch, the download goes into the download folder, the second check
     // passes and the game restarts with a new client and home screen.
     ASSERT_TRUE(WaitFor([&] {
-        return gameclient::Client::Ins() && gameclient::Client::Ins() != first &&
-               ui::MainBoard::Ins() && PlayText() == kPatchedPlay;
+        return starts() == 2 && ui::MainBoard::Ins() && PlayText() == kPatchedPlay;
     })) << "checks "
         << peer_->Checks() << ", downloads " << peer_->Downloads() << ", text " << PlayText();
     EXPECT_EQ(peer_->Checks(), 2);
@@ -199,9 +205,8 @@ TEST_P(HotUpdateTest, APatchArrivesAndTheRestartedGameShowsIt) {
         std::filesystem::path(kitbase::ResManager::FullDownloadDir()) / kPatchName));
 
     // Once: the restarted start-up does not ask again within the passed check's interval.
-    gameclient::Client* second = gameclient::Client::Ins();
     Run(2.0f);
-    EXPECT_EQ(gameclient::Client::Ins(), second);
+    EXPECT_EQ(starts(), 2u);
     EXPECT_EQ(peer_->Checks(), 2);
     EXPECT_EQ(PlayText(), kPatchedPlay);
 }
