@@ -62,6 +62,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = level;
+        } else if (flag == "--numbers") {
+            int level = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, level) || level < 1) {
+                result.error = "--numbers needs a level number from 1, not '" + text + "'";
+                return result;
+            }
+            o.numbers = level;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
         } else if (flag == "--screenshot") {
@@ -86,6 +94,7 @@ std::string Usage(std::string_view program) {
         "  --seed N          seed of the game's random source (else a random seed)\n"
         "  --screenshot FILE write a PNG of the window after the last frame (with a window)\n"
         "  --level N         open the board on level N\n"
+        "  --numbers N       open the number-pair board on level N over the home screen\n"
         "  --autoplay        the game plays itself with its own hint\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";

@@ -2,6 +2,7 @@
 """Regenerates every committed picture and sound under assets/ (run by hand, never by the build)."""
 import time
 
+import ncells
 import sounds
 import themes
 import tiles
@@ -10,6 +11,7 @@ import ui
 if __name__ == "__main__":
     t = time.time()
     tiles.main()
+    ncells.main()
     ui.main()
     themes.main()
     sounds.main()

@@ -17,6 +17,7 @@
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
 #include "game/screens/home/HomeComponents.h"
+#include "game/screens/numbers/NumberComponents.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    numbers::RegisterNumberComponents();
 }
 
 }  // namespace game
