@@ -106,6 +106,8 @@ class WsClient : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    friend class WsClientTestAccess;  // tests reach the id counter
+
     struct Sending {
         RPCReqPtr req;
         uint64_t serial = 0;  // the connection it was written to
