@@ -18,7 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace gameclient {
 

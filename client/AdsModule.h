@@ -9,7 +9,7 @@
 #include "client/BaseModule.h"
 #include "client/NativeDelegate.h"
 #include "engine/core/Math.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/BaseModule.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoConfig.h"
 
 namespace gameclient {

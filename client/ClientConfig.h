@@ -12,9 +12,9 @@
 
 #include "client/IBuildConfig.h"
 #include "client/Signal.h"
-#include "framework/json/IToJson.h"
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
+#include "json/IToJson.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 namespace gameclient {
 

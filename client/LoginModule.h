@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "client/BaseModule.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace gameclient {
 

@@ -11,7 +11,7 @@
 
 #include "client/Signal.h"
 #include "engine/core/Routine.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace gameclient {
 

@@ -14,7 +14,7 @@
 #include "client/BaseModule.h"
 #include "client/NativeDelegate.h"
 #include "engine/native/NativeHost.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace gameclient {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoConfig.h"
 
 namespace gameclient {

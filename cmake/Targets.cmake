@@ -39,7 +39,7 @@ endfunction()
 
 # Which library a folder of tests or tools links against: the one its path belongs to.
 function(tilestack_owner_lib rel out)
-  if(rel MATCHES "^framework/json")
+  if(rel MATCHES "^json")
     set(lib kit_json)
   elseif(rel MATCHES "^engine")
     set(lib engine)

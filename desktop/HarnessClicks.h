@@ -3,14 +3,14 @@
 // press on a node through the event system.
 
 #include "engine/core/Node.h"
-#include "game/screens/ModMenu.h"
+#include "game/screens/common/MenuStack.h"
 
 namespace desktop {
 
 // The component T on a view of the menu stack's top group, or null.
 template <class T>
 T* InTopGroup() {
-    game::ModMenu* menu = game::ModMenu::Ins();
+    game::MenuStack* menu = game::MenuStack::Ins();
     auto top = menu ? menu->TopGroup() : nullptr;
     if (!top) return nullptr;
     for (const auto& item : top->items) {

@@ -11,8 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/puzzle/DataController.h"
-#include "game/screens/LoseDialog.h"
-#include "game/screens/WinDialog.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/WinDialog.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/ModMenu.h"
 

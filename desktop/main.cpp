@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "game/screens/GameComponents.h"
+#include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
 
 namespace {

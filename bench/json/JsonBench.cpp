@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "framework/json/Json.h"
+#include "json/Json.h"
 
 namespace kj = kitbase::json;
 

@@ -31,7 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "game/screens/GameComponents.h"
+#include "game/screens/common/GameComponents.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/MenuScene.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace desktop {
 

@@ -15,7 +15,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/DrawComponents.h"
 #include "engine/ui/ListenComponents.h"
-#include "framework/json/JArray.h"
+#include "json/JArray.h"
 
 namespace engine {
 namespace {

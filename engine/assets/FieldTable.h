@@ -37,9 +37,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIEvent.h"
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
-#include "framework/json/JToken.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
+#include "json/JToken.h"
 
 namespace engine {
 

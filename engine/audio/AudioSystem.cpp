@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/audio/MixerBackend.h"
+#include "engine/audio/detail/MixerBackend.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/Log.h"
 

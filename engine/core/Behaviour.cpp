@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/EngineState.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/EngineState.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/EngineState.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/EngineState.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 

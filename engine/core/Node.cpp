@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineState.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/EngineState.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/core/Log.h"
 
 namespace engine {

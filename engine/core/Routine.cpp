@@ -1,6 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

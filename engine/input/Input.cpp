@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/input/KeyMap.h"
+#include "engine/input/detail/KeyMap.h"
 
 namespace engine {
 namespace {

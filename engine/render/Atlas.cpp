@@ -1,7 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
-#include "framework/json/Json.h"
+#include "json/Json.h"
 
 namespace engine {
 namespace {

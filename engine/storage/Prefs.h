@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/PrefsStore.h"
+#include "engine/storage/detail/PrefsStore.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenCore.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 namespace detail {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/TweenCore.h"
+#include "engine/tween/detail/TweenManager.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/core/Log.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

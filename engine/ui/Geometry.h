@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ImageMesh.h"
+#include "engine/ui/detail/ImageMesh.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/WidgetTargets.h"
-#include "engine/ui/DrawContext.h"
+#include "engine/ui/detail/DrawContext.h"
 
 namespace engine {
 

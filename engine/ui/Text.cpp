@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/detail/TextCache.h"
 
 namespace engine {
 namespace {

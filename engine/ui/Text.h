@@ -12,7 +12,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "framework/localization/LocalizedDict.h"
 
 #include "engine/core/Log.h"
-#include "framework/json/JObject.h"
-#include "framework/json/JsonException.h"
+#include "json/JObject.h"
+#include "json/JsonException.h"
 #include "framework/localization/CompositeFormat.h"
 #include "framework/localization/LResources.h"
 #include "framework/localization/LocalizedUtil.h"

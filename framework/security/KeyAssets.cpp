@@ -7,8 +7,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/storage/FileUtil.h"
-#include "framework/json/JObject.h"
-#include "framework/json/JsonException.h"
+#include "json/JObject.h"
+#include "json/JsonException.h"
 #include "framework/security/SecurityError.h"
 
 namespace kitbase::security {

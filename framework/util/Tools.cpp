@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 
 namespace kitbase {
 

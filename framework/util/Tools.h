@@ -14,7 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "framework/util/ToolsHelpers.h"
 
 namespace kitbase {

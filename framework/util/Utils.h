@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenHandle.h"
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "framework/util/BigInt.h"
 #include "framework/util/IRandomItem.h"
 #include "framework/util/TextBinding.h"

@@ -1,6 +1,6 @@
 // libFuzzer target for the JSON reader and writer; built by hand, not by the default build:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//       fuzz/json/ParseFuzzer.cpp framework/json/*.cpp framework/json/detail/*.cpp -o json_fuzz
+//       fuzz/json/ParseFuzzer.cpp json/*.cpp json/detail/*.cpp -o json_fuzz
 //   ./json_fuzz -max_total_time=60 -max_len=4096
 // Whatever parses must write ASCII JSON that reads back stably, and survive copy and merge.
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/json/Json.h"
+#include "json/Json.h"
 
 namespace kj = kitbase::json;
 

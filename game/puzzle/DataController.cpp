@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/SquareCell.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/services/TableFaults.h"
 
 namespace game {

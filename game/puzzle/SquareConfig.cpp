@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/util/Tools.h"
 #include "game/services/TableRow.h"
 

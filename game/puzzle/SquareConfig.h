@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/puzzle/Floor.h"
 #include "game/puzzle/Level.h"
 #include "game/services/TableFaults.h"

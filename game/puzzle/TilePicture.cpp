@@ -2,9 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
-#include "framework/json/JsonException.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
+#include "json/JsonException.h"
 
 namespace game {
 

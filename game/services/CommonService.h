@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "game/services/IService.h"
 #include "game/services/ItemType.h"
 #include "game/services/LeveInfo.h"

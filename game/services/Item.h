@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/services/ItemType.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/util/Utils.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/services/TableFaults.h"

@@ -2,7 +2,7 @@
 // LevelsService: the "Levels" table and the game's level count. The count is checked against
 // the tile table "Data" when it loads: play never asks for a level that either table lacks.
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/IService.h"
 

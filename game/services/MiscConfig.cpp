@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/util/Utils.h"
 #include "game/services/TableRow.h"
 

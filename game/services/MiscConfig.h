@@ -3,7 +3,7 @@
 // {"Key", "Value"} rows. "AdToCoin" and "SpinCount" are required whole numbers; there are no
 // built-in defaults, so a faulty table is a configuration error.
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/services/TableFaults.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/services/ItemType.h"
 #include "game/services/TableFaults.h"
 

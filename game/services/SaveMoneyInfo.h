@@ -2,7 +2,7 @@
 // SaveMoneyInfo: the two piggy-bank fields of the profile as one JSON record
 // ("Money", "watchNum").
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/security/PlayerPrefsAES.h"
 
 namespace game {

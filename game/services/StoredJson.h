@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace game {
 

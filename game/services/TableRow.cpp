@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/json/JArray.h"
-#include "framework/json/JToken.h"
+#include "json/JArray.h"
+#include "json/JToken.h"
 #include "game/services/TableFaults.h"
 
 namespace game {

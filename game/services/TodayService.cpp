@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Utils.h"
 #include "game/services/TimeUtil.h"

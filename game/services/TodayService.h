@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/services/IService.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 
 #include "desktop/GameHarness.h"
 #include "engine/core/Time.h"
-#include "game/screens/GameBoard.h"
-#include "game/screens/WinDialog.h"
+#include "game/screens/board/GameBoard.h"
+#include "game/screens/board/WinDialog.h"
 #include "tests/game/screens/MenuFixture.h"
 #include "tests/support/ProgramRun.h"
 

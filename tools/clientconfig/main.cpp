@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/storage/FileUtil.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/security/DESUtil.h"
 #include "framework/security/KeyAssets.h"
 

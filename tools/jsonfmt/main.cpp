@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/json/Json.h"
+#include "json/Json.h"
 
 namespace {
 

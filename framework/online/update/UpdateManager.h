@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/update/IUpdateListener.h"
 
 namespace kitbase::update {

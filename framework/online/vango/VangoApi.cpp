@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/util/Deflate.h"
 
 namespace kitbase::vango {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoSettings.h"
 
 namespace kitbase::vango {

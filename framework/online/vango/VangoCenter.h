@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoApi.h"
 #include "framework/online/vango/VangoConfig.h"
 #include "framework/online/vango/VangoSettings.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 
 namespace kitbase::vango {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 namespace kitbase::vango {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileUtil.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 
 namespace kitbase::vango {
 namespace {

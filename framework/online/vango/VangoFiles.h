@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 namespace kitbase::vango {
 

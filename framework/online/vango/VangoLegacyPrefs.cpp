@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoFiles.h"
 
 namespace kitbase::vango {

@@ -2,7 +2,7 @@
 
 #include "client/StatEvent.h"
 #include "engine/core/Ref.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"

@@ -1,6 +1,6 @@
 #include "game/screens/menu/MenuScene.h"
 
-#include "game/screens/PlatformLinks.h"
+#include "game/screens/common/PlatformLinks.h"
 
 #include <exception>
 #include <string>

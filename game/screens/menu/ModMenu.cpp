@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/ui/Text.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/online/update/UpdateManager.h"
@@ -105,7 +105,7 @@ void ModMenu::OnApplicationPause(bool paused) {
 }
 
 void ModMenu::OnDestroy() {
-    game::ModMenu::OnDestroy();
+    game::MenuStack::OnDestroy();
     kitbase::localization::LocalizedDict::Ins().UnLoad();
 }
 

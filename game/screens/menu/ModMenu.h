@@ -8,14 +8,14 @@
 #include <string>
 
 #include "framework/online/update/IUpdateListener.h"
-#include "game/screens/ModMenu.h"
+#include "game/screens/common/MenuStack.h"
 
 namespace ui {
 
-// It is the board's menu stack (game::ModMenu) too, so the board and its dialogs open on it.
-class ModMenu : public game::ModMenu, public kitbase::update::IUpdateListener {
+// It is the board's menu stack (game::MenuStack) too, so the board and its dialogs open on it.
+class ModMenu : public game::MenuStack, public kitbase::update::IUpdateListener {
   public:
-    static ModMenu* Ins() { return dynamic_cast<ModMenu*>(game::ModMenu::Ins()); }
+    static ModMenu* Ins() { return dynamic_cast<ModMenu*>(game::MenuStack::Ins()); }
 
     static constexpr float kShowDelay = 0.2f;          // scaled seconds after the services load
     static constexpr int64_t kUpdateInterval = 10800;  // seconds a passed check stays fresh

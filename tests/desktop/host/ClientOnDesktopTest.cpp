@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/vango/VangoCenter.h"
 #include "tests/support/TempFolder.h"
 

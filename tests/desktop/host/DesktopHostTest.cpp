@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/OpenUrl.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "tests/support/TempFolder.h"
 
 namespace desktop {

@@ -1,4 +1,4 @@
-#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/detail/JsonTemplate.h"
 
 #include <gtest/gtest.h>
 

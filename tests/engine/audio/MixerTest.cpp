@@ -9,7 +9,7 @@
 #include "AudioTestFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerBackend.h"
+#include "engine/audio/detail/MixerBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {

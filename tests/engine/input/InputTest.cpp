@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/KeyMap.h"
+#include "engine/input/detail/KeyMap.h"
 
 namespace engine {
 namespace {

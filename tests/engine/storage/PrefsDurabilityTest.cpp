@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "engine/storage/PrefsStore.h"
+#include "engine/storage/detail/PrefsStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

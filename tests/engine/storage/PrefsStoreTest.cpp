@@ -1,4 +1,4 @@
-#include "engine/storage/PrefsStore.h"
+#include "engine/storage/detail/PrefsStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/ui/DrawBatcher.h"
+#include "engine/ui/detail/DrawBatcher.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/JsonTemplate.h"
+#include "engine/assets/detail/JsonTemplate.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

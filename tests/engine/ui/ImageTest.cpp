@@ -9,7 +9,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ImageMesh.h"
+#include "engine/ui/detail/ImageMesh.h"
 #include "engine/ui/RawImage.h"
 #include "tests/engine/ui/UiTestScene.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/render/Font.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/detail/TextCache.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

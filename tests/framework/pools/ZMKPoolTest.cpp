@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "framework/util/IPoolObject.h"
-#include "framework/util/ZMKPool.h"
+#include "framework/pools/IPoolObject.h"
+#include "framework/pools/ZMKPool.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/security/AESKey.h"
 #include "framework/security/AESUtil.h"
 #include "framework/security/PlayerPrefsAES.h"

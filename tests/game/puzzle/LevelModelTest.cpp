@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/puzzle/CellMap.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/SquareCell.h"

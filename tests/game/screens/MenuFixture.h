@@ -27,7 +27,7 @@
 #include "framework/localization/LocalizedDict.h"
 #include "framework/online/update/UpdateManager.h"
 #include "game/puzzle/SquareConfig.h"
-#include "game/screens/GameComponents.h"
+#include "game/screens/common/GameComponents.h"
 #include "game/screens/home/HomeLinks.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/MenuScene.h"

@@ -20,13 +20,13 @@
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareCell.h"
-#include "game/screens/GameBoard.h"
-#include "game/screens/GameController.h"
-#include "game/screens/GameEvents.h"
-#include "game/screens/GameScene.h"
-#include "game/screens/LaterParts.h"
-#include "game/screens/ModMenu.h"
-#include "game/screens/PlatformCalls.h"
+#include "game/screens/board/GameBoard.h"
+#include "game/screens/board/GameController.h"
+#include "game/services/GameEvents.h"
+#include "game/screens/board/GameScene.h"
+#include "game/screens/common/LaterParts.h"
+#include "game/screens/common/MenuStack.h"
+#include "game/screens/common/PlatformCalls.h"
 #include "game/services/Services.h"
 #include "tests/support/TempFolder.h"
 
@@ -94,7 +94,7 @@ class ScreensFixture : public ::testing::Test {
 
     game::DataController* Data() { return game::DataController::Instance(); }
     game::GameBoard* Board() { return game::GameBoard::Ins(); }
-    game::ModMenu* Menu() { return game::ModMenu::Ins(); }
+    game::MenuStack* Menu() { return game::MenuStack::Ins(); }
 
     void Step(float seconds, float dt = 1.0f / 60.0f) {
         for (float t = 0; t < seconds - 1e-4f; t += dt) engine::Engine::Step(dt);

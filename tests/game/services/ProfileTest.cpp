@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/util/Utils.h"
 #include "game/services/CommonService.h"
 #include "game/services/Item.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Utils.h"
 #include "game/services/Services.h"

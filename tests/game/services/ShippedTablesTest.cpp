@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/puzzle/SquareConfig.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "framework/json/JToken.h"
+#include "json/JToken.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/LevelsService.h"
 #include "game/services/MiscConfig.h"

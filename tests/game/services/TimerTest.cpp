@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/util/Utils.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/TimeUtil.h"

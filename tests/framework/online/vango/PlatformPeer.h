@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/util/Deflate.h"
 #include "tests/engine/net/LocalPeers.h"
 

@@ -6,9 +6,9 @@
 
 #include "client/EventManager.h"
 #include "engine/core/Node.h"
-#include "framework/json/JObject.h"
-#include "game/screens/GameEvents.h"
-#include "game/screens/PlatformCalls.h"
+#include "json/JObject.h"
+#include "game/services/GameEvents.h"
+#include "game/screens/common/PlatformCalls.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {

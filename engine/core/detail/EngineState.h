@@ -1,0 +1,83 @@
+#pragma once
+// Internal: the engine's one state block (tree roots, queues, hooks) and the walk guard.
+// Only engine/core sources include this.
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/detail/RoutineScheduler.h"
+
+namespace engine::detail {
+
+struct FrameHook {
+    int id = 0;
+    FramePhase phase = FramePhase::PlatformEvents;
+    std::function<void()> fn;
+};
+
+struct PendingDestroy {
+    Ref<Node> node;
+    Ref<Behaviour> component;
+};
+
+struct EngineState {
+    // Tree
+    std::vector<std::unique_ptr<Node>> roots;
+    std::vector<PendingDestroy> pendingDestroys;
+    std::vector<Ref<Behaviour>> pendingStarts;
+    // Destroyed during a walk: already dead (Refs read null), released when the walk ends.
+    std::vector<std::unique_ptr<Node>> deadNodes;
+    std::vector<std::unique_ptr<Behaviour>> deadComponents;
+    int walkDepth = 0;
+
+    RoutineScheduler routines;
+
+    // Frame
+    std::vector<FrameHook> hooks;
+    int nextHookId = 1;
+    std::vector<std::function<void()>> endOfFrame;
+    bool inFrame = false;
+    Vec2 screenSize{1080.0f, 1920.0f};
+
+    // Application
+    bool paused = false;
+    bool focused = true;
+    std::atomic<bool> quitRequested{false};
+    bool quitDone = false;
+    std::vector<std::pair<int, std::function<void()>>> quitHooks;
+    int nextQuitHookId = 1;
+
+    // Scenes
+    std::map<std::string, std::function<void()>> scenes;
+    std::string activeScene;
+    std::optional<std::string> pendingScene;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoaded;
+    int nextSceneLoadedId = 1;
+
+    static EngineState& State();
+    static void Renew();  // replaces the state with a fresh one (Engine::Reset)
+};
+
+inline EngineState& State() {
+    return EngineState::State();
+}
+
+// Held while the engine walks the tree or runs callbacks: objects destroyed meanwhile stay in
+// memory (already dead) until the outermost guard ends, so no walk or caller touches freed memory.
+class WalkGuard {
+  public:
+    WalkGuard() { ++State().walkDepth; }
+    ~WalkGuard();
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,83 @@
+#include "game/screens/board/LevelDialog.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/common/MenuStack.h"
+#include "game/screens/common/PlatformCalls.h"
+
+namespace game {
+
+kitbase::ui::UIGroupPtr LevelDialog::Open(const std::string& path,
+                                          const kitbase::ui::UIArgs& args) {
+    MenuStack* menu = MenuStack::Ins();
+    if (!menu) {
+        engine::Log::Error("[Dialog] no menu stack for " + path);
+        return nullptr;
+    }
+    try {
+        return menu->Overlay(std::vector<std::string>{kDimLayer, path}, args);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Dialog] ") + e.what());
+        return nullptr;
+    }
+}
+
+bool LevelDialog::AnyOpen(const LevelDialog* except) {
+    MenuStack* menu = MenuStack::Ins();
+    if (!menu) return false;
+    for (const auto& page : menu->Pages()) {
+        for (const auto& group : page->groups) {
+            for (const auto& item : group->items) {
+                engine::Node* n = item.instance.Get();
+                if (!n || n->IsDestroying()) continue;
+                auto* d = n->GetComponent<LevelDialog>();
+                if (d && d != except && !d->closing_) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void LevelDialog::GameEndInter(const std::string& placement) {
+    DataController* data = DataController::Instance();
+    data->GameTimes += 1;
+    const int n = ConfigInt("InterIntervalAfterGame", 3);
+    if (n == 0) return;
+    if (n == -1 || data->GameTimes % std::abs(n) == 0) AdServiceShowInter(placement);
+}
+
+std::string LevelDialog::LevelKey() {
+    return "LV" + std::to_string(DataController::Instance()->PlayedLevel());
+}
+
+void LevelDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
+    closing_ = false;
+    UIBehaviour::OnUIShow(args);
+}
+
+void LevelDialog::CloseSelf() {
+    if (closing_) return;
+    MenuStack* menu = MenuStack::Ins();
+    if (!menu) return;
+    for (const auto& page : menu->Pages()) {
+        for (const auto& group : page->groups) {
+            for (const auto& item : group->items) {
+                if (item.instance.Get() != node()) continue;
+                closing_ = true;
+                const kitbase::ui::UIGroupPtr mine = group;
+                menu->BackSpecified(mine, true);
+                return;
+            }
+        }
+    }
+}
+
+void LevelDialog::ResumeLevel() {
+    if (!AnyOpen(this)) DataController::Instance()->SetGameStart(true);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/screens/board/Wiggle.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+void Wiggle::OnEnable() {
+    node()->localRotation = -angle;
+    swing_ = engine::Tween::Rotate(node(), angle, period).Loops(-1, engine::LoopType::Yoyo);
+}
+
+void Wiggle::OnDisable() {
+    swing_.Kill(false);
+    if (node()) node()->localRotation = 0.0f;
+}
+
+}  // namespace game

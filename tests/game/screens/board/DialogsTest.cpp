@@ -1,0 +1,338 @@
+// The level result dialogs: win, lose, revive, the extra slot and pause, with their effects on
+// the level in play, and the level start statistics.
+
+#include <functional>
+
+#include "game/screens/board/AddSquareBarDialog.h"
+#include "game/screens/board/LevelDialog.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/PauseDialog.h"
+#include "game/screens/board/ReviveDialog.h"
+#include "game/screens/board/WinDialog.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace {
+
+using game::ItemType;
+using screens_test::ScreensFixture;
+
+class DialogsTest : public ScreensFixture {
+  protected:
+    // Plays the level with the game's hint until its result dialog opens.
+    void WinWithHints() {
+        for (int i = 0; i < 200 && !Top<game::WinDialog>(); ++i) {
+            if (Data()->IsGameStart()) Data()->SearchThree4Eliminate();
+            Step(0.4f);
+        }
+    }
+    void ToRevive() {
+        ASSERT_TRUE(FillTrayWithoutTriples());
+        Step(0.5f);
+        ASSERT_EQ(Data()->failTimes, 1) << Data()->eliminateAreaOccupation << " in tray, "
+                                        << game::PlatformCalls::RecordedStats().size();
+        ASSERT_NE(Top<game::ReviveDialog>(), nullptr);
+    }
+    // A video that is watched at once (the client layer's answer when one is available).
+    std::function<void()> pendingVideo;
+    void VideosWait() {
+        game::PlatformCalls::Set().showVideo = [this](std::function<void()> f) {
+            pendingVideo = std::move(f);
+        };
+    }
+};
+
+TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
+    Play(1);
+    game::GameBoard* first = Board();
+    WinWithHints();
+    auto* win = Top<game::WinDialog>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(Data()->isingame);
+    EXPECT_FALSE(Data()->IsGameStart());
+    EXPECT_EQ(StatCount("Level_Success"), 1);
+    EXPECT_EQ(game::Services::Common->Level, 2);
+    EXPECT_EQ(win->star, 3);
+    ASSERT_TRUE(Click(win, "Panel/Next"));
+    Step(0.1f);
+    EXPECT_NE(Board(), nullptr);
+    EXPECT_NE(Board(), first);
+    EXPECT_EQ(Board()->_level, 2);
+    EXPECT_EQ(Data()->PlayedLevel(), 2);
+    EXPECT_TRUE(Data()->isingame);
+    // Only the new board's tiles are on it.
+    int tiles = 0;
+    for (const auto& f : Board()->floorController->floors) tiles += f->node()->ChildCount();
+    EXPECT_EQ(tiles, Data()->squareLeft);
+    EXPECT_EQ(Menu()->Pages().size(), 1u);
+}
+
+TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
+    std::vector<int> unlocked;
+    int ratings = 0;
+    game::LaterParts::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
+    game::LaterParts::Set().showRateUs = [&] { ++ratings; };
+    for (int level : {5, 6}) {
+        Play(level);
+        game::WinDialog::Show(2);
+        ASSERT_NE(Top<game::WinDialog>(), nullptr);
+        EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);
+        const auto& last = game::PlatformCalls::RecordedStats().back();
+        EXPECT_EQ(last.id, "Level_Success");
+        EXPECT_EQ(last.parameters["LV" + std::to_string(level)].AsString().rfind("Time:", 0), 0u);
+        game::GameController::GoHome();
+        Step(0.1f);
+    }
+    EXPECT_EQ(unlocked, (std::vector<int>{5, 6}));
+    EXPECT_EQ(ratings, 1);
+    EXPECT_EQ(Data()->EvaluateLevel, 16);
+    EXPECT_EQ(game::Services::Common->Level, 7);
+}
+
+TEST_F(DialogsTest, TheLastLevelOffersNoNextLevel) {
+    Play(game::GameController::LevelCount());
+    game::WinDialog::Show(2);
+    auto* win = Top<game::WinDialog>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(win->nextButton->ActiveSelf());
+    EXPECT_EQ(game::GameController::ClampLevel(game::GameController::LevelCount() + 1),
+              game::GameController::LevelCount());
+    ASSERT_TRUE(Click(win, "Panel/Again"));
+    EXPECT_EQ(Data()->PlayedLevel(), game::GameController::LevelCount());
+}
+
+TEST_F(DialogsTest, AFullTrayOffersARevivalThenLosesAndAgainReplaysTheLevel) {
+    Play(4);
+    ToRevive();
+    EXPECT_FALSE(Data()->IsGameStart());
+    EXPECT_EQ(StatCount("Ad_Revival"), 1);
+    ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Close"));
+    auto* lose = Top<game::LoseDialog>();
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(Top<game::ReviveDialog>(), nullptr);
+    EXPECT_EQ(StatCount("Level_Failed"), 1);
+    EXPECT_FALSE(Data()->isingame);
+    game::GameBoard* old = Board();
+    ASSERT_TRUE(Click(lose, "Panel/Again"));
+    Step(1.6f);
+    EXPECT_NE(Board(), old);
+    EXPECT_EQ(Data()->PlayedLevel(), 4);
+    EXPECT_TRUE(Data()->IsGameStart());
+    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+}
+
+TEST_F(DialogsTest, ARevivalByCoinsNeedsThreeHundred) {
+    struct Case {
+        int coins;
+        bool revived;
+    } cases[] = {{299, false}, {300, true}};
+    for (const auto& c : cases) {
+        Play(4);
+        ToRevive();
+        SetItems(ItemType::Coin, c.coins);
+        tips.clear();
+        const int occupied = Data()->eliminateAreaOccupation;
+        ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Coins"));
+        Step(0.5f);
+        EXPECT_EQ(Top<game::ReviveDialog>() == nullptr, c.revived) << c.coins;
+        EXPECT_EQ(Items(ItemType::Coin), c.revived ? 0 : c.coins);
+        EXPECT_EQ(Data()->IsGameStart(), c.revived);
+        EXPECT_EQ(Data()->eliminateAreaOccupation, c.revived ? occupied - 3 : occupied);
+        EXPECT_EQ(tips.empty(), c.revived);
+        game::GameController::GoHome();
+        Step(0.1f);
+    }
+}
+
+TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
+    VideosWait();
+    Play(4);
+    ToRevive();
+    const int occupied = Data()->eliminateAreaOccupation;
+    auto* revive = Top<game::ReviveDialog>();
+    revive->Revive();
+    ASSERT_TRUE(pendingVideo);
+    auto first = pendingVideo;
+    revive->Revive();  // a second tap while the first video plays
+    auto second = pendingVideo;
+    EXPECT_NE(Top<game::ReviveDialog>(), nullptr);  // nothing until a video completes
+    EXPECT_FALSE(Data()->IsGameStart());
+    first();
+    second();
+    first();
+    Step(0.5f);
+    EXPECT_EQ(Top<game::ReviveDialog>(), nullptr);
+    EXPECT_EQ(Data()->eliminateAreaOccupation, occupied - 3);
+    EXPECT_EQ(StatCount("Ad_Revival"), 2);  // open, received
+    EXPECT_TRUE(Data()->IsGameStart());
+    EXPECT_EQ(Board()->node()->ActiveInHierarchy(), true);
+
+    // The second full tray of a level loses it.
+    ASSERT_TRUE(FillTrayWithoutTriples());
+    Step(0.5f);
+    EXPECT_NE(Top<game::LoseDialog>(), nullptr);
+
+    // A video that completes after its dialog was closed gives nothing.
+    game::GameController::GoHome();
+    Play(4);
+    ToRevive();
+    Top<game::ReviveDialog>()->Revive();
+    auto late = pendingVideo;
+    ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Close"));
+    Step(0.1f);
+    const int now = Data()->eliminateAreaOccupation;
+    late();
+    EXPECT_EQ(Data()->eliminateAreaOccupation, now);
+    EXPECT_NE(Top<game::LoseDialog>(), nullptr);
+}
+
+TEST_F(DialogsTest, TheExtraSlotComesWithAVideoOnce) {
+    VideosWait();
+    Play(5);
+    auto* add = Board()->node()->FindChild("Tray/Extra/Add");
+    ASSERT_TRUE(add->ActiveSelf());
+    ASSERT_TRUE(engine::EventSystem::Click(add));
+    auto* dialog = Top<game::AddSquareBarDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Data()->IsGameStart());
+    ASSERT_TRUE(Click(dialog, "Panel/Video"));
+    ASSERT_TRUE(pendingVideo);
+    pendingVideo();
+    pendingVideo();
+    Step(0.1f);
+    EXPECT_EQ(Data()->eliminateAreaLength, 8);
+    EXPECT_EQ(Top<game::AddSquareBarDialog>(), nullptr);
+    EXPECT_FALSE(add->ActiveSelf());
+    EXPECT_TRUE(Data()->IsGameStart());
+    EXPECT_EQ(StatCount("Buy_Game_Grid"), 1);
+    EXPECT_EQ(StatCount("Ad_GameGrid"), 1);
+    // With eight slots the dialog only tells so.
+    game::AddSquareBarDialog::Show();
+    tips.clear();
+    pendingVideo = nullptr;
+    Top<game::AddSquareBarDialog>()->OnAdClick();
+    EXPECT_FALSE(pendingVideo);
+    EXPECT_EQ(tips, std::vector<std::string>{game::Localize("ADDSQUAREBARDIALOG_ONADCLICK")});
+}
+
+TEST_F(DialogsTest, WithoutAVideoTheExtraSlotDialogStaysAndTheLevelWaits) {
+    Play(5);
+    game::AddSquareBarDialog::Show();
+    Top<game::AddSquareBarDialog>()->OnAdClick();
+    const float clock = Data()->time;
+    Step(1.0f);
+    EXPECT_NE(Top<game::AddSquareBarDialog>(), nullptr);
+    EXPECT_EQ(Data()->time, clock);
+    EXPECT_EQ(Data()->eliminateAreaLength, 7);
+    ASSERT_TRUE(Click(Top<game::AddSquareBarDialog>(), "Panel/Close"));
+    EXPECT_TRUE(Data()->IsGameStart());
+}
+
+TEST_F(DialogsTest, PauseStopsTheClockAndResumeStartsIt) {
+    Play(5);
+    ASSERT_TRUE(Click(Board(), "Top/Pause"));
+    auto* pause = Top<game::PauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(Data()->isPause);
+    EXPECT_EQ(pause->title->text, "Level 5");
+    const float clock = Data()->time;
+    Step(1.0f);
+    EXPECT_EQ(Data()->time, clock);
+    ASSERT_TRUE(Click(pause, "Panel/Resume"));
+    EXPECT_FALSE(Data()->isPause);
+    EXPECT_TRUE(Data()->IsGameStart());
+    Step(1.0f);
+    EXPECT_LT(Data()->time, clock);
+}
+
+TEST_F(DialogsTest, ALevelResumesOnlyWhenTheLastHoldingDialogCloses) {
+    Play(5);
+    game::PauseDialog::Show(false);
+    game::AddSquareBarDialog::Show();
+    ASSERT_TRUE(Click(Top<game::AddSquareBarDialog>(), "Panel/Close"));
+    EXPECT_FALSE(Data()->IsGameStart());  // the pause dialog is still open
+    ASSERT_TRUE(Click(Top<game::PauseDialog>(), "Panel/Resume"));
+    EXPECT_TRUE(Data()->IsGameStart());
+}
+
+TEST_F(DialogsTest, HomeFromPauseResumesNothingAndShowsNoInterstitial) {
+    int inters = 0;
+    game::PlatformCalls::Set().showInter = [&](const std::string&, std::function<void()>) {
+        ++inters;
+        return true;
+    };
+    Play(5);
+    game::PauseDialog::Show(true);
+    ASSERT_TRUE(Click(Top<game::PauseDialog>(), "Panel/Home"));
+    Step(0.1f);
+    EXPECT_EQ(inters, 0);
+    EXPECT_FALSE(Data()->isingame);
+    EXPECT_FALSE(Data()->IsGameStart());
+    EXPECT_EQ(Menu()->TopGroup(), nullptr);  // an empty page until a home screen exists
+}
+
+TEST_F(DialogsTest, ReturningFromPauseShowsAtMostOneInterstitialPerCoolDown) {
+    std::vector<std::function<void()>> closes;
+    game::PlatformCalls::Set().showInter = [&](const std::string& place, std::function<void()> f) {
+        EXPECT_EQ(place, "ReturnGame");
+        closes.push_back(std::move(f));
+        return true;
+    };
+    Play(5);
+    game::PauseDialog::Show(true);
+    Top<game::PauseDialog>()->OnResumeClick();
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_FALSE(Data()->IsGameStart());  // held while the ad shows
+    closes[0]();
+    EXPECT_TRUE(Data()->IsGameStart());
+    clock_->AdvanceSeconds(100);
+    game::PauseDialog::Show(true);
+    Top<game::PauseDialog>()->OnResumeClick();
+    EXPECT_EQ(closes.size(), 1u);
+    EXPECT_TRUE(Data()->IsGameStart());
+    clock_->AdvanceSeconds(200);
+    game::PauseDialog::Show(true);
+    Top<game::PauseDialog>()->OnResumeClick();
+    EXPECT_EQ(closes.size(), 2u);
+}
+
+TEST_F(DialogsTest, GameEndInterstitialsFollowTheInterval) {
+    struct Case {
+        int interval;
+        std::vector<int> shownAfter;  // game numbers 1..6 with an interstitial
+    } cases[] = {{3, {3, 6}}, {0, {}}, {-1, {1, 2, 3, 4, 5, 6}}, {-2, {2, 4, 6}}};
+    for (const auto& c : cases) {
+        Data()->GameTimes = 0;
+        std::vector<int> shown;
+        game::PlatformCalls::Set().configInt = [&](const std::string& key, int fallback) {
+            return key == "InterIntervalAfterGame" ? c.interval : fallback;
+        };
+        game::PlatformCalls::Set().showInter = [&](const std::string&, std::function<void()>) {
+            shown.push_back(Data()->GameTimes);
+            return true;
+        };
+        for (int game = 1; game <= 6; ++game)
+            game::LevelDialog::GameEndInter(game % 2 ? "win" : "lose");
+        EXPECT_EQ(shown, c.shownAfter) << c.interval;
+    }
+}
+
+TEST_F(DialogsTest, LevelStartSendsMilestoneStatistics) {
+    struct Case {
+        int level;
+        int milestones;
+    } cases[] = {{1, 1}, {2, 0}, {4, 0}, {5, 1}, {10, 1}, {49, 0}, {50, 1}, {51, 0}};
+    for (const auto& c : cases) {
+        game::PlatformCalls::Reset();
+        ASSERT_TRUE(game::GameController::Instance()->Init(c.level, true));
+        const auto& stats = game::PlatformCalls::RecordedStats();
+        ASSERT_EQ(stats.size(), static_cast<size_t>(1 + c.milestones)) << c.level;
+        EXPECT_EQ(stats[0].id, "Level_Start");
+        const std::string key = "LV" + std::to_string(c.level);
+        EXPECT_EQ(stats[0].parameters[key].AsInt(), 1);
+        if (c.milestones) {
+            EXPECT_EQ(stats[1].id, "Level_Start_" + std::to_string(c.level));
+        }
+    }
+}
+
+}  // namespace
