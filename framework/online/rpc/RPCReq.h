@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/IToJson.h"
-#include "framework/json/JObject.h"
+#include "json/IToJson.h"
+#include "json/JObject.h"
 
 namespace kitbase::rpc {
 

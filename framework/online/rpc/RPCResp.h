@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/json/IToJson.h"
-#include "framework/json/JObject.h"
+#include "json/IToJson.h"
+#include "json/JObject.h"
 #include "framework/online/rpc/RPCReq.h"
 
 namespace kitbase::rpc {

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "framework/json/JsonException.h"
+#include "json/JsonException.h"
 #include "framework/online/rpc/detail/WsActionQueue.h"
 #include "framework/security/AESUtil.h"
 

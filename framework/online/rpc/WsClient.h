@@ -29,7 +29,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/net/WebSocket.h"
 #include "engine/ui/UIEvent.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/rpc/RPCReq.h"
 #include "framework/online/rpc/RPCResp.h"
 #include "framework/online/rpc/RPCRouter.h"

@@ -31,7 +31,7 @@ class WsTestServer {
         virtual ~Connection() = default;
         virtual void Send(std::string text) = 0;  // any thread
         virtual void Close() = 0;                 // a close frame, any thread
-        virtual void Drop() = 0;                  // the TCP connection closed, any thread
+        virtual void Drop() = 0;  // the TCP connection closed once what was sent went out
         int Id() const { return id_; }
 
       protected:
@@ -158,8 +158,8 @@ class WsTestServer::Conn final : public WsTestServer::Connection,
     }
     void Drop() override {
         boost::asio::post(ws_.get_executor(), [self = this->shared_from_this()] {
-            boost::system::error_code ignored;
-            boost::beast::get_lowest_layer(self->ws_).socket().close(ignored);
+            self->dropWanted_ = true;
+            if (!self->writing_) self->CloseSocket();
         });
     }
 
@@ -191,14 +191,21 @@ class WsTestServer::Conn final : public WsTestServer::Connection,
                             self->writing_ = false;
                             if (ec) return self->End();
                             self->out_.pop_front();
-                            if (!self->out_.empty()) self->WriteNext();
+                            if (!self->out_.empty()) {
+                                self->WriteNext();
+                            } else if (self->dropWanted_) {
+                                self->CloseSocket();
+                            }
                         });
+    }
+    void CloseSocket() {
+        boost::system::error_code ignored;
+        boost::beast::get_lowest_layer(ws_).socket().close(ignored);
     }
     void End() {
         if (ended_) return;
         ended_ = true;
-        boost::system::error_code ignored;
-        boost::beast::get_lowest_layer(ws_).socket().close(ignored);
+        CloseSocket();
         if (server_->handlers_.onClose) server_->handlers_.onClose(this->shared_from_this());
     }
 
@@ -208,6 +215,7 @@ class WsTestServer::Conn final : public WsTestServer::Connection,
     std::deque<std::string> out_;
     bool writing_ = false;
     bool closing_ = false;
+    bool dropWanted_ = false;
     bool ended_ = false;
 };
 

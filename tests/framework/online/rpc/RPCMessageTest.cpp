@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/json/JArray.h"
-#include "framework/json/JObject.h"
-#include "framework/json/JsonException.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
+#include "json/JsonException.h"
 #include "framework/online/rpc/RPCReq.h"
 #include "framework/online/rpc/RPCResp.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebSocket.h"
-#include "framework/json/JObject.h"
+#include "json/JObject.h"
 #include "framework/online/rpc/WsClient.h"
 
 namespace kitbase::rpc {
