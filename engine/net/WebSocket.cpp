@@ -21,6 +21,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -42,7 +43,8 @@ namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 using detail::WsUrl;
 
-// Started on first use, stopped and joined at exit; pending operations are dropped then.
+// Started on first use, stopped and joined at exit. Closing handshakes still in progress then
+// get a short while to finish, so a program that closes its sockets and exits says goodbye.
 class NetThread {
   public:
     static net::io_context& Io() {
@@ -51,24 +53,36 @@ class NetThread {
     }
 
   private:
+    static constexpr std::chrono::milliseconds kDrain{1000};
+
     NetThread() : work_(net::make_work_guard(io_)) {
         thread_ = std::thread([this] {
             for (;;) {
                 try {
                     io_.run();
-                    return;
+                    break;
                 } catch (const std::exception& e) {
                     Log::Error(std::string("[WebSocket] network thread: ") + e.what());
                 }
             }
+            std::lock_guard lock(mutex_);
+            ran_ = true;
+            ranOut_.notify_all();
         });
     }
     ~NetThread() {
-        work_.reset();
-        io_.stop();
+        work_.reset();  // run() returns once nothing is left to do
+        {
+            std::unique_lock lock(mutex_);
+            ranOut_.wait_for(lock, kDrain, [this] { return ran_; });
+        }
+        io_.stop();  // a connection still open, or a peer that never answers the close
         if (thread_.joinable()) thread_.join();
     }
 
+    std::mutex mutex_;
+    std::condition_variable ranOut_;
+    bool ran_ = false;
     net::io_context io_{1};
     net::executor_work_guard<net::io_context::executor_type> work_;
     std::thread thread_;
