@@ -24,7 +24,7 @@ using RPCReqPtr = std::shared_ptr<RPCReq>;
 using OnRPCReq = std::function<void(const RPCReqPtr& req)>;  // serves a server request or push
 using OnRPCResp = std::function<void(const RPCResp& resp)>;  // receives a response
 
-class RPCReq : public json::IToJson, public std::enable_shared_from_this<RPCReq> {
+class RPCReq final : public json::IToJson, public std::enable_shared_from_this<RPCReq> {
   public:
     RPCReq(int32_t id, std::string action, std::optional<json::JObject> param);
     // From a received frame: "ID" (AsInt) and "A" (AsString) fail with JInvalidTypeException

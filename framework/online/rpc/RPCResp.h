@@ -11,7 +11,7 @@
 
 namespace kitbase::rpc {
 
-class RPCResp : public json::IToJson {
+class RPCResp final : public json::IToJson {
   public:
     RPCResp(RPCReqPtr req, std::optional<std::string> error, json::JToken ret,
             std::optional<json::JObject> extra);

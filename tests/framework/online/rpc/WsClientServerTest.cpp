@@ -156,7 +156,8 @@ TEST_P(WsClientServer, RequestsServerCallsKillAndReconnection) {
     EXPECT_EQ(results.back(), std::string(WsClient::ERR_OFFLINE) + "|null");
     now += 1;
     ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 2; }));
-    EXPECT_EQ(server.Opened(), 2);
+    // The server counts a handshake once its side is done, which may come after the client's.
+    EXPECT_TRUE(PumpUntil([&] { return server.Opened() == 2; }));
     client->Req("Echo.Say", JObject{{"n", 2}}, keep);
     ASSERT_TRUE(PumpUntil([&] { return results.size() == 4; }));
     EXPECT_EQ(results.back(), "|{\"n\":2}");
