@@ -7,6 +7,7 @@
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/Services.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void LoseDialog::Show() {
     data->isingame = false;
     StatEventTrigger("Level_Failed", kitbase::json::JObject{
                                          {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+    Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
