@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
@@ -18,7 +19,7 @@ void WinDialog::Show(int star) {
     data->SetGameStart(false);
     data->isingame = false;
     StatEventTrigger("Level_Success", kitbase::json::JObject{
-                                          {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
     Services::SaveServices();  // the level has ended: its result is on disk
 }
 
