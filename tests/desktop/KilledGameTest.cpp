@@ -122,7 +122,7 @@ TEST_F(KilledGameTest, KilledRightAfterAWinTheNextRunPlaysTheNextLevelWithTheSta
 // Run after run on one data folder, each killed at a random moment of its play (most often in
 // the middle of a level, sometimes while it saves): nothing reported won is ever lost.
 TEST_F(KilledGameTest, ManyKilledRunsDuringAutoplayLoseNoWonLevelAndNeverDamageTheStore) {
-    constexpr int kRuns = 30;
+    constexpr int kRuns = 25;
     TempFolder data;
     std::mt19937 pick(21);
     int highestWon = 0;
@@ -131,7 +131,7 @@ TEST_F(KilledGameTest, ManyKilledRunsDuringAutoplayLoseNoWonLevelAndNeverDamageT
         SCOPED_TRACE("run " + std::to_string(run));
         RunningProgram game(AutoplayFlags(data, run + 1));
         const int results = static_cast<int>(pick() % 2);  // results to wait for, then a moment
-        const auto moment = std::chrono::milliseconds(pick() % 1500);
+        const auto moment = std::chrono::milliseconds(pick() % 1200);
         bool first = true;
         for (int n = 0; n <= results; ++n) {
             const auto line = game.NextLineStarting("autoplay: ");

@@ -46,6 +46,7 @@ void ModMenu::OnClientReady() {
     MenuScene::InstallServiceHooks();
     // Progress that cannot reach the disk (a read-only or full data folder) is told once; the
     // store logs the reason. The progress read from it still shows.
+    listensForSaveProblems_ = true;
     engine::Prefs::SetSaveProblemListener([](const std::string&) {
         CommonTip::Show(kitbase::localization::LocalizedUtil::T("MODMENU_ONCLIENTREADY"));
     });
@@ -114,6 +115,7 @@ void ModMenu::OnApplicationPause(bool paused) {
 
 void ModMenu::OnDestroy() {
     game::MenuStack::OnDestroy();
+    if (listensForSaveProblems_) engine::Prefs::SetSaveProblemListener(nullptr);
     kitbase::localization::LocalizedDict::Ins().UnLoad();
 }
 
