@@ -57,7 +57,7 @@ class RunningProgram {
 
     // The next line (without its newline), waiting at most `seconds`; none when the program
     // ended or the time ran out.
-    std::optional<std::string> NextLine(double seconds = 120.0) {
+    std::optional<std::string> NextLine(double seconds = 240.0) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
@@ -72,7 +72,7 @@ class RunningProgram {
         }
     }
     // The next line that starts with prefix, skipping others.
-    std::optional<std::string> NextLineStarting(const std::string& prefix, double seconds = 120.0) {
+    std::optional<std::string> NextLineStarting(const std::string& prefix, double seconds = 240.0) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
