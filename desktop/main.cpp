@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/HomeShortcut.h"
+#include "desktop/InstallCheck.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/host/AdOverlay.h"
@@ -18,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
+#include "framework/ui/stack/UIStack.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
 
@@ -71,6 +73,12 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    if (auto problem = desktop::InstallCheck::FindProblem()) {
+        desktop::InstallCheck::Report(*problem, !headless);
+        engine::Platform::Stop();
+        engine::Engine::Shutdown();
+        return 1;
+    }
     // One game per data folder: a second copy would overwrite the first one's progress.
     const engine::FolderLock folderLock(engine::DataFolder::Path());
     if (folderLock.HeldByOther()) {
@@ -90,6 +98,11 @@ int main(int argc, char** argv) {
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
+    if (options.traceUi) {
+        kitbase::ui::UIStack::SetViewObserver([](bool opened, const std::string& name) {
+            std::cout << "ui: " << (opened ? "open " : "close ") << name << std::endl;
+        });
+    }
     engine::SceneManager::LoadScene(kFirstScene);
     desktop::HomeShortcut::Start(options);
 

@@ -53,6 +53,11 @@ void LevelsService::Load(const kitbase::json::JToken& levelsTable, int tileLevel
     TableFaults faults("Levels");
     _levelLoader.Parse(levelsTable, faults);
     faults.ThrowIfAny();
+    for (const auto& [number, data] : _levelLoader.LevelDatas) {
+        if (!data.refusal.empty())
+            engine::Log::Error("[Levels] level " + std::to_string(number) +
+                               " will not start: " + data.refusal);
+    }
     const int rows = static_cast<int>(_levelLoader.levelOrder.size());
     totalLevel_ = std::min(rows, tileLevelCount);
     if (rows != tileLevelCount) {

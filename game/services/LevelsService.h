@@ -14,7 +14,7 @@ class LevelsService : public IOnlyLoadService {
 
     // Loads "Levels" (a downloaded one first, else or when it cannot be used the packaged one)
     // and the tile table's level count. Throws TableError when the table used or "Data" is
-    // faulty; TotalLevel is then 0.
+    // faulty; TotalLevel is then 0. Each level the number board will refuse is logged.
     void Load() override;
     // The same with the tables given (tests, the table checker).
     void Load(const kitbase::json::JToken& levelsTable, int tileLevelCount);

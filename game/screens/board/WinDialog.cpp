@@ -27,13 +27,15 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     auto [s] = args.As<int>();
     star = s;
     DataController* data = DataController::Instance();
-    const int level = data->PlayedLevel();
+    const int level = PlayedLevel();
     EntryPoints::PlayEffect("Audio/win");
-    if (Services::Common) Services::Common->SetLevel(level, star);
-    UnlockByLevel(level);
-    if (data->ShouldEvaluate()) {
-        ShowRateUs();
-        data->ChangeEvaluteLevel();
+    if (!Other()) {
+        if (Services::Common) Services::Common->SetLevel(level, star);
+        UnlockByLevel(level);
+        if (data->ShouldEvaluate()) {
+            ShowRateUs();
+            data->ChangeEvaluteLevel();
+        }
     }
     for (size_t i = 0; i < stars.size(); ++i) {
         if (engine::Node* n = stars[i].Get()) n->SetActive(static_cast<int>(i) < star);
@@ -51,16 +53,12 @@ void WinDialog::OnHomeClick() {
 
 void WinDialog::OnAgainClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level));
+    StartLevel(PlayedLevel());
 }
 
 void WinDialog::OnNextClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level + 1));
+    StartLevel(PlayedLevel() + 1);
 }
 
 void WinDialog::OnSpinClick() {
