@@ -31,6 +31,7 @@ void NoAdDialog::OnClick() {
         [self] {
             if (!self) return;
             game::Services::Ad->AddRemoveAdsTime();
+            game::Services::SaveServices();  // a reward the player watched for
             self->Close();
         },
         {}, engine::Ref<engine::Object>(this));

@@ -8,6 +8,7 @@
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/Services.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void LoseDialog::Show() {
     data->isingame = false;
     StatEventTrigger("Level_Failed", kitbase::json::JObject{
                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {

@@ -20,6 +20,7 @@ void WinDialog::Show(int star) {
     data->isingame = false;
     StatEventTrigger("Level_Success", kitbase::json::JObject{
                                           {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {

@@ -6,16 +6,19 @@
 #include "client/NativeModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "json/JObject.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/online/update/UpdateManager.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/LString.h"
 #include "game/screens/menu/MenuScene.h"
 #include "game/services/Services.h"
 #include "game/services/TimeUtil.h"
+#include "json/JObject.h"
 
 namespace ui {
 
@@ -42,6 +45,12 @@ void ModMenu::Start() {
 void ModMenu::OnClientReady() {
     game::Services::LoadServices();
     MenuScene::InstallServiceHooks();
+    // Progress that cannot reach the disk (a read-only or full data folder) is told once; the
+    // store logs the reason. The progress read from it still shows.
+    listensForSaveProblems_ = true;
+    engine::Prefs::SetSaveProblemListener([](const std::string&) {
+        CommonTip::Show(kitbase::localization::LocalizedUtil::T("MODMENU_ONCLIENTREADY"));
+    });
     engine::Ref<ModMenu> self(this);
     Invoke(
         [self] {
@@ -108,6 +117,7 @@ void ModMenu::OnApplicationPause(bool paused) {
 
 void ModMenu::OnDestroy() {
     game::MenuStack::OnDestroy();
+    if (listensForSaveProblems_) engine::Prefs::SetSaveProblemListener(nullptr);
     kitbase::localization::LocalizedDict::Ins().UnLoad();
 }
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "json/JObject.h"
 #include "framework/util/Utils.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/TimeUtil.h"
 #include "game/services/Timer.h"
 #include "game/services/TodayService.h"
+#include "json/JObject.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
