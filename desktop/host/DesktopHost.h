@@ -15,6 +15,10 @@
 //   app         quit goes to onQuit (the window's confirmation cover), else the engine quits
 //               at once; moreGame, review, share and openWebView open http(s) addresses in the
 //               browser
+//   store       with the "store" setting, order, restore and checkSubscription answer after its
+//               delay as it says for the product: paid {"Status": true, ...}, cancelled
+//               {"Status": false, "Code": 1, ...}, failed {"Status": false, "Code": -1, ...};
+//               a subscription check answers {"Status": true, "IsAvailable": paid} unless failed
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
 //               they take a callback, logged when they do not
 // Answers run on the main thread from a frame hook, at the earliest in the next frame.
@@ -101,6 +105,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void ShowBanner(int startId, int finishId, bool isTop);
     void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
+    void StoreAnswer(std::string_view function, const std::string& info, int id);
     std::string DeviceInfo() const;
     void ShowDueNotifications();
 
@@ -114,6 +119,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     DesktopNotifier notifier_;
     double nextNotificationCheck_ = 0;
     bool removeAds_ = false;
+    int orderCount_ = 0;
     double now_ = 0;  // seconds of frames ticked
 };
 

@@ -11,7 +11,44 @@ namespace desktop {
 using kitbase::json::JObject;
 using kitbase::json::JType;
 
+std::optional<StoreSettings::Outcome> StoreSettings::ParseOutcome(const std::string& text) {
+    if (text == "paid") return Outcome::Paid;
+    if (text == "cancelled") return Outcome::Cancelled;
+    if (text == "failed") return Outcome::Failed;
+    return std::nullopt;
+}
+
+StoreSettings::Outcome StoreSettings::For(const std::string& storeId,
+                                          const std::string& productId) const {
+    if (auto it = products.find(storeId); !storeId.empty() && it != products.end())
+        return it->second;
+    if (auto it = products.find(productId); !productId.empty() && it != products.end())
+        return it->second;
+    return otherwise;
+}
+
 namespace {
+
+StoreSettings ReadStore(const JObject& json) {
+    StoreSettings store;
+    store.delay = json["delay"].OptDouble(store.delay);
+    if (store.delay < 0) store.delay = 0;
+    if (auto otherwise = StoreSettings::ParseOutcome(json["default"].OptString())) {
+        store.otherwise = *otherwise;
+    }
+    if (auto products = json["products"].GetObject()) {
+        for (const auto& member : *products) {
+            if (auto outcome = StoreSettings::ParseOutcome(member.OptString())) {
+                store.products[member.Name()] = *outcome;
+            } else {
+                engine::Log::Warning("[DesktopHost] store product " + member.Name() +
+                                     ": the outcome is \"paid\", \"cancelled\" or \"failed\"; "
+                                     "ignored");
+            }
+        }
+    }
+    return store;
+}
 
 struct Member {
     const char* name;
@@ -27,7 +64,9 @@ constexpr Member kMembers[] = {
     {"videoCompletes", JType::Bool},   {"videoReady", JType::Bool},
     {"interWaitsForSkip", JType::Bool}, {"moreGameUrl", JType::String},
     {"reviewUrl", JType::String},      {"platformApiBase", JType::String},
-    {"platformFeedbackHost", JType::String},
+    {"platformFeedbackHost", JType::String}, {"store", JType::Object},
+    {"houseAdApiBase", JType::String},
+    {"hotUpdate", JType::Bool},
 };
 
 }  // namespace
@@ -60,6 +99,9 @@ HostSettings HostSettings::FromJson(const JObject& given) {
     s.reviewUrl = json["reviewUrl"].OptString(s.reviewUrl);
     s.platformApiBase = json["platformApiBase"].OptString(s.platformApiBase);
     s.platformFeedbackHost = json["platformFeedbackHost"].OptString(s.platformFeedbackHost);
+    s.houseAdApiBase = json["houseAdApiBase"].OptString(s.houseAdApiBase);
+    s.hotUpdate = json["hotUpdate"].OptBool(s.hotUpdate);
+    if (auto store = json["store"].GetObject()) s.store = ReadStore(*store);
     return s;
 }
 
