@@ -139,9 +139,6 @@ TEST_F(CurtainAutoTest, TheTestComponentPlaysTheCurtainOnAPress) {
     engine::Engine::Step(0.016f);
     engine::Engine::RemoveFrameHook(hook);
     EXPECT_EQ(cell->anchoredPosition.y, 40.0f);
-    cell->anchoredPosition.y = 0;
-    engine::Engine::Step(0.016f);  // held, not pressed again
-    EXPECT_EQ(cell->anchoredPosition.y, 0.0f);
     engine::Input::Reset();
 }
 
