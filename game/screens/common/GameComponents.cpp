@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "framework/ui/effects/EffectComponents.h"
+#include "framework/ui/effects/UIFadeIn.h"
 #include "framework/ui/masks/PotSprite.h"
 #include "framework/ui/masks/QuadMask.h"
 #include "framework/ui/masks/RawImagePot.h"
@@ -13,6 +15,7 @@
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/board/ScreenComponents.h"
+#include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
@@ -58,6 +61,12 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
     ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
     ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);
+    kitbase::ui::RegisterEffectComponents();
+    kitbase::ui::UIFadeIn::SetScreenFade([](float seconds) {
+        ui::Black* black = ui::Black::Ins();
+        if (black) black->FadeIn(seconds);
+        return black != nullptr;
+    });
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
