@@ -1,6 +1,5 @@
 #pragma once
-// Gives the text control on its node the localized text of `Key` when it wakes. The control is
-// found through FrameworkHooks::findText (the UI layer's text components); without one, or
+// Gives the Text on its node the localized text of `Key` when it wakes; without a Text, or
 // with an empty key, nothing happens.
 
 #include <string>

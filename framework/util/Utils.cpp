@@ -15,7 +15,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/online/UResources.h"
 #include "framework/security/PlayerPrefsAES.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/EventSystem.h"
 
 namespace ui {
 
@@ -143,7 +143,7 @@ std::string Utils::ToPercent(double value, std::string_view format) {
 }
 
 bool Utils::IfTouchUI() {
-    return kitbase::FrameworkHooks::pointerOverUi && kitbase::FrameworkHooks::pointerOverUi();
+    return engine::EventSystem::Hovered() != nullptr;
 }
 
 engine::Routine Utils::MoveToTarget(engine::Ref<engine::Node> item, engine::Vec3 target,

@@ -122,8 +122,8 @@ class Utils {
     // True with probability p.
     static bool GetRandom(float p) { return engine::Random::Value() < p; }
 
-    // Whether a UI element under the pointer takes raycasts; false without the UI's event
-    // system (FrameworkHooks::pointerOverUi).
+    // Whether the pointer is over a UI element that takes raycasts (the event system's
+    // hovered target).
     static bool IfTouchUI();
 
     // A routine for a Behaviour's StartRoutine: flies the item from its world position to the

@@ -1,13 +1,9 @@
 #include "game/screens/home/HomeComponents.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "framework/localization/TextHelper.h"
-#include "framework/util/FrameworkHooks.h"
 #include "game/screens/ads/AdButton.h"
 #include "game/screens/ads/NativeAds.h"
 #include "game/screens/ads/NoAdBtn.h"
@@ -22,26 +18,10 @@
 
 namespace ui {
 
-namespace {
-
-std::optional<kitbase::TextBinding> FindText(engine::Node* node) {
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) return std::nullopt;
-    engine::Ref<engine::Text> ref(text);
-    return kitbase::TextBinding{[ref] { return ref ? ref->text : std::string(); },
-                                [ref](const std::string& value) {
-                                    if (ref) ref->text = value;
-                                },
-                                node};
-}
-
-}  // namespace
-
 void RegisterHomeComponents() {
     using engine::ComponentRegistry;
     using engine::FieldTable;
     // Templates name their texts by dictionary key.
-    kitbase::FrameworkHooks::findText = FindText;
     ComponentRegistry::Register<kitbase::localization::TextHelper>(
         "TextHelper", [](FieldTable<kitbase::localization::TextHelper>& f) {
             f.String("Key", &kitbase::localization::TextHelper::Key);
