@@ -7,7 +7,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/screens/home/HomeLinks.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/MenuGroups.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
@@ -29,16 +29,12 @@ void AdButton::OnDestroy() {
 void AdButton::OnPointerClick(engine::PointerEventData& data) {
     (void)data;
     if (openDialog) {
-        ShowGetCoinDialog();
+        game::MissingScreens::ShowGetCoin();
         return;
     }
     if (!game::Services::Ad) return;
-    engine::Ref<AdButton> self(this);
-    game::Services::Ad->ShowVideo(
-        [self] {
-            if (self) self->Reward();
-        },
-        {}, engine::Ref<engine::Object>(this));
+    // The reward is this button's: the ad service drops it once the button is gone.
+    game::Services::Ad->ShowVideo([this] { Reward(); }, {}, engine::Ref<engine::Object>(this));
 }
 
 void AdButton::Reward() {

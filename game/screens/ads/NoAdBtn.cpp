@@ -10,10 +10,8 @@ namespace ui {
 void NoAdBtn::OnEnable() {
     if (timeText) timeText->node()->SetActive(false);
     if (!game::Services::Ad) return;
-    engine::Ref<NoAdBtn> self(this);
-    handle_ = game::Services::Ad->AddRemoveAdsChange([self](int64_t seconds) {
-        if (self) self->TimeChange(seconds);
-    });
+    // The button's while it is enabled (removed in OnDisable).
+    handle_ = game::Services::Ad->AddRemoveAdsChange([this](int64_t seconds) { TimeChange(seconds); });
 }
 
 void NoAdBtn::OnDisable() {

@@ -26,12 +26,11 @@ void NoAdDialog::Show() {
 
 void NoAdDialog::OnClick() {
     if (!game::Services::Ad) return;
-    engine::Ref<NoAdDialog> self(this);
+    // The reward is this dialog's: the ad service drops it once the dialog is gone.
     game::Services::Ad->ShowVideo(
-        [self] {
-            if (!self) return;
+        [this] {
             game::Services::Ad->AddRemoveAdsTime();
-            self->Close();
+            Close();
         },
         {}, engine::Ref<engine::Object>(this));
 }

@@ -9,10 +9,9 @@ namespace game {
 void ExtraCell::OnEnable() {
     if (engine::Node* add = Add.Get())
         add->SetActive(DataController::Instance()->eliminateAreaLength < 8);
-    engine::Ref<ExtraCell> self(this);
-    listener_ = GameEvents::Register("AddCell", [self] {
-        if (!self) return;
-        if (engine::Node* add = self->Add.Get()) add->SetActive(false);
+    // The listener is this cell's while it is enabled (removed in OnDisable).
+    listener_ = GameEvents::Register("AddCell", [this] {
+        if (engine::Node* add = Add.Get()) add->SetActive(false);
     });
 }
 

@@ -83,6 +83,8 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
 
     std::vector<int> listeners_;
     bool shuffling_ = false;
+    engine::RoutineHandle startTask_;    // releases the start gate of the game in play
+    engine::RoutineHandle shuffleTask_;  // the shuffle's wait while the layers are out
 };
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "client/StatEvent.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/services/EntryPoints.h"
 
 namespace game {
@@ -16,15 +16,15 @@ void LoseDialog::Show() {
     GameEndInter("lose");
     data->SetGameStart(false);
     data->isingame = false;
-    StatEventTrigger("Level_Failed", kitbase::json::JObject{
-                                         {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+    gameclient::StatEvent::Level_Failed.Trigger(
+        kitbase::json::JObject{{LevelKey(), "Time:" + std::to_string(data->Gametime)}});
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
     EntryPoints::PlayEffect("Audio/lose");
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(LaterParts::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(LaterParts::HasTheme());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
 void LoseDialog::OnHomeClick() {
@@ -40,11 +40,11 @@ void LoseDialog::OnAgainClick() {
 }
 
 void LoseDialog::OnSpinClick() {
-    ShowSpin();
+    MissingScreens::ShowSpin();
 }
 
 void LoseDialog::OnThemeClick() {
-    ShowTheme();
+    MissingScreens::ShowTheme();
 }
 
 }  // namespace game

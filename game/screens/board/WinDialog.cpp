@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "client/StatEvent.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -17,8 +17,8 @@ void WinDialog::Show(int star) {
     GameEndInter("win");
     data->SetGameStart(false);
     data->isingame = false;
-    StatEventTrigger("Level_Success", kitbase::json::JObject{
-                                          {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+    gameclient::StatEvent::Level_Success.Trigger(
+        kitbase::json::JObject{{LevelKey(), "Time:" + std::to_string(data->Gametime)}});
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -28,9 +28,9 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     const int level = data->PlayedLevel();
     EntryPoints::PlayEffect("Audio/win");
     if (Services::Common) Services::Common->SetLevel(level, star);
-    UnlockByLevel(level);
+    MissingScreens::UnlockByLevel(level);
     if (data->ShouldEvaluate()) {
-        ShowRateUs();
+        MissingScreens::ShowRateUs();
         data->ChangeEvaluteLevel();
     }
     for (size_t i = 0; i < stars.size(); ++i) {
@@ -38,8 +38,8 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     }
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(LaterParts::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(LaterParts::HasTheme());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
 void WinDialog::OnHomeClick() {
@@ -62,11 +62,11 @@ void WinDialog::OnNextClick() {
 }
 
 void WinDialog::OnSpinClick() {
-    ShowSpin();
+    MissingScreens::ShowSpin();
 }
 
 void WinDialog::OnThemeClick() {
-    ShowTheme();
+    MissingScreens::ShowTheme();
 }
 
 }  // namespace game

@@ -22,21 +22,19 @@ void DialogTween::Start() {
     engine::Node* t = Target();
     home_ = t->anchoredPosition;
     t->anchoredPosition = OutPosition();
-    tween_ = engine::Tween::MoveAnchored(t, home_, duration).Ease(ease).Unscaled().Link(node());
+    tween_ = engine::Tween::MoveAnchored(t, home_, duration).Ease(ease).Unscaled().Owner(this);
     if (delay > 0.0f) tween_.Delay(delay);
 }
 
 void DialogTween::Back() {
     engine::Node* t = Target();
     tween_.Kill();
-    engine::Ref<DialogTween> self(this);
     tween_ = engine::Tween::MoveAnchored(t, OutPosition(), duration)
                  .Ease(ease)
                  .Unscaled()
-                 .Link(node())
-                 .OnComplete([self] {
-                     if (!self) return;
-                     auto* stack = self->node()->GetComponentInParent<kitbase::ui::UIStack>();
+                 .Owner(this)
+                 .OnComplete([this] {
+                     auto* stack = node()->GetComponentInParent<kitbase::ui::UIStack>();
                      if (!stack) {
                          engine::Log::Error("[DialogTween] no view stack above the dialog");
                          return;

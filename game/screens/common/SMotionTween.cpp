@@ -8,22 +8,16 @@ namespace ui {
 
 void SMotionTween::Start() {
     SetValue(from);
-    engine::Ref<SMotionTween> self(this);
     const engine::Vec3 a = from;
     const engine::Vec3 b = to;
-    tween_ = engine::Tween::To(
-                 [self, a, b](float t) {
-                     if (self) self->SetValue(a + (b - a) * t);
-                 },
-                 0.0f, 1.0f, duration)
+    tween_ = engine::Tween::To([this, a, b](float t) { SetValue(a + (b - a) * t); }, 0.0f, 1.0f,
+                               duration)
                  .Ease(easeType)
-                 .Link(node());
+                 .Owner(this);
     if (ignoreScale) tween_.Unscaled();
     if (delay > 0.0f) tween_.Delay(delay);
     if (isLoop) tween_.Loops(loopCount, loopType);
-    tween_.OnComplete([self] {
-        if (self) self->SetEnabled(false);
-    });
+    tween_.OnComplete([this] { SetEnabled(false); });
 }
 
 void SMotionTween::OnDestroy() {

@@ -15,10 +15,8 @@ void Show(const engine::Ref<engine::Node>& node, bool on) {
 void TabBtn::Awake() {
     if (!_toggle) _toggle = engine::Ref<engine::Toggle>(node()->GetComponent<engine::Toggle>());
     if (!_toggle) return;
-    engine::Ref<TabBtn> self(this);
-    listener_ = _toggle->onValueChanged.AddListener([self](bool on) {
-        if (self) self->OnToggle(on);
-    });
+    // The listener is this tab's until it is destroyed (removed in OnDestroy).
+    listener_ = _toggle->onValueChanged.AddListener([this](bool on) { OnToggle(on); });
 }
 
 void TabBtn::OnDestroy() {

@@ -24,12 +24,9 @@ void WaitTip::ShowNow() {
     fade_.Kill();
     node()->SetActive(true);
     if (CanvasGroup) CanvasGroup->alpha = 0.0f;
-    engine::Ref<WaitTip> self(this);
-    delay_ = engine::Tween::Delay(kDelay).Unscaled().Link(node()).OnComplete([self] {
-        if (!self || !self->CanvasGroup) return;
-        self->fade_ = engine::Tween::Fade(self->CanvasGroup->node(), 1.0f, kFade)
-                          .Unscaled()
-                          .Link(self->node());
+    delay_ = engine::Tween::Delay(kDelay).Unscaled().Owner(this).OnComplete([this] {
+        if (!CanvasGroup) return;
+        fade_ = engine::Tween::Fade(CanvasGroup->node(), 1.0f, kFade).Unscaled().Owner(this);
     });
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/screens/home/HomeLinks.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/ModMenu.h"
 
 namespace ui {
@@ -25,8 +26,8 @@ void LevelItem::OnClick() {
     if (!_info) return;
     const int level = _info->Level;
     if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-    ClearTrySkin();
-    OpenGameBoard(level);
+    game::MissingScreens::ClearTrySkin();
+    game::GameController::StartLevel(game::GameController::ClampLevel(level));
 }
 
 }  // namespace ui

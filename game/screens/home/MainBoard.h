@@ -1,7 +1,7 @@
 #pragma once
 // MainBoard: the home screen. Shows the player's level, starts a level, opens the level list
 // and the meta-game dialogs, and keeps the spin button's hint and the banner up to date. The
-// buttons of dialogs not installed (HomeLinks) are hidden.
+// buttons of dialogs the game does not have yet (MissingScreens) are hidden.
 
 #include <vector>
 

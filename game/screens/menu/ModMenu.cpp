@@ -40,13 +40,7 @@ void ModMenu::Start() {
 
 void ModMenu::OnClientReady() {
     game::Services::LoadServices();
-    MenuScene::InstallServiceHooks();
-    engine::Ref<ModMenu> self(this);
-    Invoke(
-        [self] {
-            if (self) self->Show();
-        },
-        kShowDelay);
+    Invoke([this] { Show(); }, kShowDelay);  // an Invoke stops with its behaviour
     CheckUpdateIfNeed();
     if (Client* client = Client::Ins(); client && client->Ads) {
         client->Ads->ShowBanner("", {}, {}, false);
