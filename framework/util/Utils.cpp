@@ -112,7 +112,7 @@ void Utils::SaveJson(std::string_view key, const JToken& value) {
     kitbase::security::PlayerPrefsAES::SetString(key, value.ToString());
 }
 
-JToken Utils::GetLocalJson(std::string_view key) {
+JToken Utils::GetPatchedJson(std::string_view key) {
     auto asset = kitbase::UResources::Load<engine::TextAsset>(key);
     if (!asset) throw kitbase::json::JsonException("table \"" + std::string(key) + "\" is missing");
     auto token = JToken::Parse(asset->Text());

@@ -35,9 +35,11 @@ class Utils {
     static kitbase::json::JToken GetJson(std::string_view key);
     static void SaveJson(std::string_view key, const kitbase::json::JToken& value);
 
-    // The text asset of that path through UResources (downloaded files first), parsed.
-    // Throws JsonException when it is missing or holds no JSON value.
-    static kitbase::json::JToken GetLocalJson(std::string_view key);
+    // The text asset of that path through UResources (a downloaded patch file first, else the
+    // packaged one), parsed. Throws JsonException when it is missing or holds no JSON value.
+    // Tools::GetPackagedJson never reads a downloaded file.
+    static kitbase::json::JToken GetPatchedJson(std::string_view key);
+    static kitbase::json::JToken GetLocalJson(std::string_view key) { return GetPatchedJson(key); }
 
     // `count` draws with replacement by weight (engine::Random): r in [0, total) picks the item
     // whose range [sum, sum + weight) holds it. A place no item takes (all weights 0) stays

@@ -15,7 +15,7 @@ void LevelsService::Load() {
     totalLevel_ = 0;
     kitbase::json::JToken table;
     try {
-        table = ui::Utils::GetLocalJson("Levels");
+        table = ui::Utils::GetPatchedJson("Levels");
     } catch (const kitbase::json::JsonException& e) {
         throw TableError(std::string("Levels: ") + e.what());
     }

@@ -179,11 +179,14 @@ TEST_F(UtilsResourceTest, TablesByNameWithAndWithoutDownloads) {
     WriteDownloaded("MiscConfig",
                     testing_support::MakeZip({{"MiscConfig.json", R"({"from": "patch"})"}}));
     Manager().ReadDownloadDir();
+    EXPECT_EQ(Utils::GetPatchedJson("MiscConfig")["from"].AsString(), "patch");
+    EXPECT_EQ(kitbase::Tools::GetPackagedJson("MiscConfig")["from"].AsString(), "packaged");
+    // The shared name reads from each class's own source.
     EXPECT_EQ(Utils::GetLocalJson("MiscConfig")["from"].AsString(), "patch");
     EXPECT_EQ(kitbase::Tools::GetLocalJson("MiscConfig")["from"].AsString(), "packaged");
-    EXPECT_THROW(Utils::GetLocalJson("Missing"), kitbase::json::JsonException);
+    EXPECT_THROW(Utils::GetPatchedJson("Missing"), kitbase::json::JsonException);
     WritePackaged("Plain.json", "just text");
-    EXPECT_THROW(Utils::GetLocalJson("Plain"), kitbase::json::JsonException);
+    EXPECT_THROW(Utils::GetPatchedJson("Plain"), kitbase::json::JsonException);
 }
 
 class Host : public engine::Behaviour {};
