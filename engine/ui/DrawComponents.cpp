@@ -48,11 +48,7 @@ std::shared_ptr<Texture> ParseTexture(const kitbase::json::JToken& v) {
 }  // namespace
 
 void RegisterDrawComponents() {
-    ComponentRegistry::Register<Canvas>("Canvas", [](FieldTable<Canvas>& f) {
-        f.Bool("overrideSorting", &Canvas::overrideSorting);
-        f.Int("sortingLayer", &Canvas::sortingLayer);
-        f.Int("sortingOrder", &Canvas::sortingOrder);
-    });
+    ComponentRegistry::Register<Canvas>("Canvas", &Canvas::DescribeFields);
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](FieldTable<CanvasScaler>& f) {
         f.Vec2("referenceResolution", &CanvasScaler::referenceResolution);
     });
@@ -107,11 +103,10 @@ void RegisterDrawComponents() {
         f.Float("lineSpacing", &Text::lineSpacing);
         f.Bool("richText", &Text::richText);
     });
-    ComponentRegistry::Register<Geometry>(
-        "Geometry", [](FieldTable<Geometry>& f) {
-            GraphicFields(f);
-            f.Bool("fillRect", &Geometry::fillRect);
-        });
+    ComponentRegistry::Register<Geometry>("Geometry", [](FieldTable<Geometry>& f) {
+        GraphicFields(f);
+        f.Bool("fillRect", &Geometry::fillRect);
+    });
 }
 
 }  // namespace engine

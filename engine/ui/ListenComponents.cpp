@@ -57,9 +57,7 @@ void RegisterListenComponents() {
         f.Ref("graphic", &Toggle::graphic);
         f.Event("onValueChanged", &Toggle::onValueChanged);
     });
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](FieldTable<ToggleGroup>& f) {
-        f.Bool("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    });
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", &ToggleGroup::DescribeFields);
     ComponentRegistry::Register<Slider>("Slider", [](FieldTable<Slider>& f) {
         SelectableFields(f);
         f.Ref("fillRect", &Slider::fillRect);
@@ -82,29 +80,8 @@ void RegisterListenComponents() {
         f.Event("onValueChanged", &InputField::onValueChanged);
         f.Event("onEndEdit", &InputField::onEndEdit);
     });
-    ComponentRegistry::Register<ScrollRect>("ScrollRect", [](FieldTable<ScrollRect>& f) {
-        f.Ref("content", &ScrollRect::content);
-        f.Ref("viewport", &ScrollRect::viewport);
-        f.Bool("horizontal", &ScrollRect::horizontal);
-        f.Bool("vertical", &ScrollRect::vertical);
-        f.Field("movementType", &ScrollRect::movementType);
-        f.Float("elasticity", &ScrollRect::elasticity);
-        f.Bool("inertia", &ScrollRect::inertia);
-        f.Float("decelerationRate", &ScrollRect::decelerationRate);
-        f.Float("scrollSensitivity", &ScrollRect::scrollSensitivity);
-        f.Event("onValueChanged", &ScrollRect::onValueChanged);
-    });
-    ComponentRegistry::Register<RecyclingList>("RecyclingList", [](FieldTable<RecyclingList>& f) {
-        f.Field("itemTemplate", &RecyclingList::itemTemplate);
-        f.Vec2("itemSize", &RecyclingList::itemSize);
-        f.Vec2("spacing", &RecyclingList::spacing);
-        f.Int("columns", &RecyclingList::columns);
-        f.Bool("vertical", &RecyclingList::vertical);
-        f.Bool("paged", &RecyclingList::paged);
-        f.Float("snapDuration", &RecyclingList::snapDuration);
-        f.Float("flickSpeed", &RecyclingList::flickSpeed);
-        f.Event("onPageChanged", &RecyclingList::onPageChanged);
-    });
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", &ScrollRect::DescribeFields);
+    ComponentRegistry::Register<RecyclingList>("RecyclingList", &RecyclingList::DescribeFields);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "framework/localization/TextHelper.h"
 
-#include "framework/localization/LocalizedUtil.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizedUtil.h"
 
 namespace kitbase::localization {
 namespace {
@@ -25,6 +26,10 @@ void TextHelper::DebugRecover() {
 void TextHelper::DebugClean() {
     // The font belongs to the text control; only its text is cleared here.
     if (auto* text = TextOn(node())) text->SetText("");
+}
+
+void TextHelper::DescribeFields(engine::FieldTable<TextHelper>& f) {
+    f.String("Key", &kitbase::localization::TextHelper::Key);
 }
 
 }  // namespace kitbase::localization

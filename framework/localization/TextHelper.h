@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace kitbase::localization {
 
 class TextHelper : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<TextHelper>& f);
     std::string Key;
     std::string OriginStringValue;  // the text the template was made with
 

@@ -1,8 +1,8 @@
 #include "game/screens/ads/AdButton.h"
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Ref.h"
-#include "json/JObject.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
@@ -11,6 +11,7 @@
 #include "game/screens/menu/MenuGroups.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
+#include "json/JObject.h"
 
 namespace ui {
 
@@ -48,6 +49,12 @@ void AdButton::Reward() {
     CommonTip::Show(kitbase::localization::LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK",
                                                             game::MiscConfig::AdToCoin));
     gameclient::StatEvent::Ad_GetCoin.Trigger(kitbase::json::JObject{{local, 1}});
+}
+
+void AdButton::DescribeFields(engine::FieldTable<AdButton>& f) {
+    f.Bool("openDialog", &AdButton::openDialog);
+    f.Bool("close", &AdButton::close);
+    f.String("local", &AdButton::local);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/screens/menu/MenuGroups.h"
@@ -37,6 +38,11 @@ void NoAdDialog::OnClick() {
 
 void NoAdDialog::Close() {
     if (auto group = MenuGroupOf(node())) group->BackThis();
+}
+
+void NoAdDialog::DescribeFields(engine::FieldTable<NoAdDialog>& f) {
+    f.Method("OnClick", &NoAdDialog::OnClick);
+    f.Method("Close", &NoAdDialog::Close);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "game/screens/board/AddSquareBarDialog.h"
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
@@ -53,6 +54,11 @@ void AddSquareBarDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     ResumeLevel();
     EntryPoints::PlayEffect("Audio/dialog");
+}
+
+void AddSquareBarDialog::DescribeFields(engine::FieldTable<AddSquareBarDialog>& f) {
+    f.Method("OnAdClick", &AddSquareBarDialog::OnAdClick);
+    f.Method("OnCloseClick", &AddSquareBarDialog::OnCloseClick);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/board/ExtraCell.h"
 
+#include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/AddSquareBarDialog.h"
 #include "game/services/GameEvents.h"
@@ -22,6 +23,11 @@ void ExtraCell::OnDisable() {
 
 void ExtraCell::OnAddClick() {
     if (DataController::Instance()->eliminateAreaLength <= 7) AddSquareBarDialog::Show();
+}
+
+void ExtraCell::DescribeFields(engine::FieldTable<ExtraCell>& f) {
+    f.Ref("Add", &ExtraCell::Add);
+    f.Method("OnAddClick", &ExtraCell::OnAddClick);
 }
 
 }  // namespace game

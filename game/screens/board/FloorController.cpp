@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/puzzle/DataController.h"
+#include "game/puzzle/StoreCellController.h"
 
 namespace game {
 
@@ -101,6 +103,14 @@ void FloorController::RemoveFloorsProp() {
             if (FloorMaker* below = Floor(index - 1)) below->SetWhite();
         });
     }
+}
+
+void FloorController::DescribeFields(engine::FieldTable<FloorController>& f) {
+    f.Field("curve", &FloorController::curve);
+    f.List("removeOffset", &FloorController::removeOffset);
+    f.List("floors", &FloorController::floors);
+    f.Ref("storeCellController", &FloorController::storeCellController);
+    f.Ref("showBoard", &FloorController::showBoard);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "client/AdsModule.h"
 #include "client/Client.h"
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
@@ -70,8 +71,7 @@ void GameBoard::Show() {
 
 void GameBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     SingleUiBehaviour<GameBoard>::OnUIShow(args);
-    if (engine::Node* piggy = piggyButton.Get())
-        piggy->SetActive(MissingScreens::HasPiggyBank());
+    if (engine::Node* piggy = piggyButton.Get()) piggy->SetActive(MissingScreens::HasPiggyBank());
 }
 
 void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -98,9 +98,9 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         });
     }
     ApplyBackground();
-    startTask_ = Timer::Schedule(
-        [] { DataController::Instance()->ReleaseGame(GateReason::Starting); }, kStartDelay, false,
-        this);
+    startTask_ =
+        Timer::Schedule([] { DataController::Instance()->ReleaseGame(GateReason::Starting); },
+                        kStartDelay, false, this);
     MissingScreens::InjectGuidePosRect(GuideRects());
     HideBanner();
 }
@@ -292,6 +292,27 @@ std::vector<engine::Rect> GameBoard::GuideRects() const {
         rects.push_back({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
     }
     return rects;
+}
+
+void GameBoard::DescribeFields(engine::FieldTable<GameBoard>& f) {
+    f.Ref("cellController", &GameBoard::cellController);
+    f.List("trayCells", &GameBoard::trayCells);
+    f.Ref("RevokeTran", &GameBoard::RevokeTran);
+    f.Ref("TipTran", &GameBoard::TipTran);
+    f.Ref("SceneImage", &GameBoard::SceneImage);
+    f.Ref("levelLabel", &GameBoard::levelLabel);
+    f.Ref("floorController", &GameBoard::floorController);
+    f.Ref("progressbar", &GameBoard::progressbar);
+    f.Ref("refreshIcon", &GameBoard::refreshIcon);
+    f.List("game_board_guide_pos", &GameBoard::game_board_guide_pos);
+    f.Ref("piggyButton", &GameBoard::piggyButton);
+    f.Method("Tip", &GameBoard::Tip);
+    f.Method("Revoke", &GameBoard::Revoke);
+    f.Method("ResetBoard", &GameBoard::ResetBoard);
+    f.Method("OnPauseClick", &GameBoard::OnPauseClick);
+    f.Method("OnPiggyClick", &GameBoard::OnPiggyClick);
+    f.Method("GiodeShow", &GameBoard::GiodeShow);
+    f.Method("OnTreasureBoxClick", &GameBoard::OnTreasureBoxClick);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
@@ -45,6 +46,15 @@ void LoseDialog::OnSpinClick() {
 
 void LoseDialog::OnThemeClick() {
     MissingScreens::ShowTheme();
+}
+
+void LoseDialog::DescribeFields(engine::FieldTable<LoseDialog>& f) {
+    f.Ref("spinButton", &LoseDialog::spinButton);
+    f.Ref("themeButton", &LoseDialog::themeButton);
+    f.Method("OnHomeClick", &LoseDialog::OnHomeClick);
+    f.Method("OnAgainClick", &LoseDialog::OnAgainClick);
+    f.Method("OnSpinClick", &LoseDialog::OnSpinClick);
+    f.Method("OnThemeClick", &LoseDialog::OnThemeClick);
 }
 
 }  // namespace game

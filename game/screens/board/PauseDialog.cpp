@@ -4,6 +4,7 @@
 
 #include "client/Client.h"
 #include "client/ClientConfig.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Clock.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
@@ -98,6 +99,21 @@ void PauseDialog::OnHelpClick() {
 }
 void PauseDialog::OnSpinClick() {
     MissingScreens::ShowSpin();
+}
+
+void PauseDialog::DescribeFields(engine::FieldTable<PauseDialog>& f) {
+    f.Ref("title", &PauseDialog::title);
+    f.Ref("getcoin", &PauseDialog::getcoin);
+    f.Ref("coinButton", &PauseDialog::coinButton);
+    f.Ref("themeButton", &PauseDialog::themeButton);
+    f.Ref("helpButton", &PauseDialog::helpButton);
+    f.Ref("spinButton", &PauseDialog::spinButton);
+    f.Method("OnResumeClick", &PauseDialog::OnResumeClick);
+    f.Method("OnHomeClick", &PauseDialog::OnHomeClick);
+    f.Method("OnAgainClick", &PauseDialog::OnAgainClick);
+    f.Method("OnThemeClick", &PauseDialog::OnThemeClick);
+    f.Method("OnHelpClick", &PauseDialog::OnHelpClick);
+    f.Method("OnSpinClick", &PauseDialog::OnSpinClick);
 }
 
 }  // namespace game

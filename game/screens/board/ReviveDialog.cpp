@@ -1,6 +1,7 @@
 #include "game/screens/board/ReviveDialog.h"
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/LoseDialog.h"
@@ -48,8 +49,7 @@ void ReviveDialog::ReviveCoin() {
         Services::Common->ConsumeItem(ItemType::Coin, kPrice, [&paid](bool ok) { paid = ok; });
     }
     if (!paid) {
-        ui::CommonTip::Show(
-            kitbase::localization::LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_3"));
+        ui::CommonTip::Show(kitbase::localization::LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_3"));
         EntryPoints::PlayEffect("Audio/nomoney");
         return;
     }
@@ -62,6 +62,12 @@ void ReviveDialog::Close() {
     done_ = true;
     CloseSelf();
     LoseDialog::Show();
+}
+
+void ReviveDialog::DescribeFields(engine::FieldTable<ReviveDialog>& f) {
+    f.Method("Revive", &ReviveDialog::Revive);
+    f.Method("ReviveCoin", &ReviveDialog::ReviveCoin);
+    f.Method("Close", &ReviveDialog::Close);
 }
 
 }  // namespace game

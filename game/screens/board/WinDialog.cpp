@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
@@ -67,6 +68,18 @@ void WinDialog::OnSpinClick() {
 
 void WinDialog::OnThemeClick() {
     MissingScreens::ShowTheme();
+}
+
+void WinDialog::DescribeFields(engine::FieldTable<WinDialog>& f) {
+    f.Ref("nextButton", &WinDialog::nextButton);
+    f.Ref("spinButton", &WinDialog::spinButton);
+    f.Ref("themeButton", &WinDialog::themeButton);
+    f.List("stars", &WinDialog::stars);
+    f.Method("OnHomeClick", &WinDialog::OnHomeClick);
+    f.Method("OnAgainClick", &WinDialog::OnAgainClick);
+    f.Method("OnNextClick", &WinDialog::OnNextClick);
+    f.Method("OnSpinClick", &WinDialog::OnSpinClick);
+    f.Method("OnThemeClick", &WinDialog::OnThemeClick);
 }
 
 }  // namespace game

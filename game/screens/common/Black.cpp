@@ -1,5 +1,6 @@
 #include "game/screens/common/Black.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +52,10 @@ void Black::FadeOutIn(float duration, std::function<void()> onFadeOut,
 void Black::OnDestroy() {
     _seq.Kill();
     Singleton::OnDestroy();
+}
+
+void Black::DescribeFields(engine::FieldTable<Black>& f) {
+    f.Ref("canvasGroup", &Black::canvasGroup);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -61,6 +62,11 @@ void CommonTip::ShowText(const std::string& text) {
 void CommonTip::OnDestroy() {
     _se.Kill();
     Singleton::OnDestroy();
+}
+
+void CommonTip::DescribeFields(engine::FieldTable<CommonTip>& f) {
+    f.Ref("canvasGroup", &CommonTip::canvasGroup);
+    f.Ref("content", &CommonTip::content);
 }
 
 }  // namespace ui

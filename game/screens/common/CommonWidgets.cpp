@@ -51,14 +51,9 @@ void RegisterCommonWidgets() {
     using engine::ComponentRegistry;
     using engine::FieldTable;
     ComponentRegistry::Register<ModTip>("ModTip");
-    ComponentRegistry::Register<CommonTip>("CommonTip", [](FieldTable<CommonTip>& f) {
-        f.Ref("canvasGroup", &CommonTip::canvasGroup);
-        f.Ref("content", &CommonTip::content);
-    });
-    ComponentRegistry::Register<WaitTip>(
-        "WaitTip", [](FieldTable<WaitTip>& f) { f.Ref("CanvasGroup", &WaitTip::CanvasGroup); });
-    ComponentRegistry::Register<Black>(
-        "Black", [](FieldTable<Black>& f) { f.Ref("canvasGroup", &Black::canvasGroup); });
+    ComponentRegistry::Register<CommonTip>("CommonTip", &CommonTip::DescribeFields);
+    ComponentRegistry::Register<WaitTip>("WaitTip", &WaitTip::DescribeFields);
+    ComponentRegistry::Register<Black>("Black", &Black::DescribeFields);
     ComponentRegistry::Register<DialogTween>("DialogTween", [](FieldTable<DialogTween>& f) {
         f.Enum("tweenType", &DialogTween::tweenType,
                {{"FromRight", DialogTweenType::FromRight},
@@ -72,32 +67,9 @@ void RegisterCommonWidgets() {
     });
     ComponentRegistry::Register<DoPosition>("DoPosition", MotionFields<DoPosition>);
     ComponentRegistry::Register<DoScale>("DoScale", MotionFields<DoScale>);
-    ComponentRegistry::Register<ScreenFit>("ScreenFit", [](FieldTable<ScreenFit>& f) {
-        f.Ref("Canvas", &ScreenFit::Canvas);
-        f.Vec2("Tall", &ScreenFit::Tall);
-        f.Vec2("Wide", &ScreenFit::Wide);
-        f.Bool("BottomMargin", &ScreenFit::BottomMargin);
-        f.Ref("GameArea", &ScreenFit::GameArea);
-        f.Ref("SafeArea", &ScreenFit::SafeArea);
-        f.Ref("LeftEdge", &ScreenFit::LeftEdge);
-        f.Ref("RightEdge", &ScreenFit::RightEdge);
-        f.Ref("TopEdge", &ScreenFit::TopEdge);
-        f.Ref("BottomEdge", &ScreenFit::BottomEdge);
-    });
-    ComponentRegistry::Register<FullScreen>("FullScreen", [](FieldTable<FullScreen>& f) {
-        f.Bool("ExtendToTop", &FullScreen::ExtendToTop);
-        f.Bool("ExtendToBottom", &FullScreen::ExtendToBottom);
-        f.Bool("ExtendToLeft", &FullScreen::ExtendToLeft);
-        f.Bool("ExtendToRight", &FullScreen::ExtendToRight);
-    });
-    ComponentRegistry::Register<TabBtn>("TabBtn", [](FieldTable<TabBtn>& f) {
-        f.Ref("_toggle", &TabBtn::_toggle);
-        f.Ref("activeNode", &TabBtn::activeNode);
-        f.Ref("disactiveNode", &TabBtn::disactiveNode);
-        f.Ref("contents", &TabBtn::contents);
-        f.Event("onActiveChange", &TabBtn::onActiveChange);
-        f.String("customArg", &TabBtn::customArg);
-    });
+    ComponentRegistry::Register<ScreenFit>("ScreenFit", &ScreenFit::DescribeFields);
+    ComponentRegistry::Register<FullScreen>("FullScreen", &FullScreen::DescribeFields);
+    ComponentRegistry::Register<TabBtn>("TabBtn", &TabBtn::DescribeFields);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "game/screens/common/TabBtn.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Toggle.h"
 
@@ -61,6 +62,15 @@ void TabBtn::Deactivate() {
     Show(disactiveNode, true);
     Show(contents, false);
     onActiveChange.Invoke(false, customArg);
+}
+
+void TabBtn::DescribeFields(engine::FieldTable<TabBtn>& f) {
+    f.Ref("_toggle", &TabBtn::_toggle);
+    f.Ref("activeNode", &TabBtn::activeNode);
+    f.Ref("disactiveNode", &TabBtn::disactiveNode);
+    f.Ref("contents", &TabBtn::contents);
+    f.Event("onActiveChange", &TabBtn::onActiveChange);
+    f.String("customArg", &TabBtn::customArg);
 }
 
 }  // namespace ui

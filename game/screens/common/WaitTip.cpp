@@ -1,5 +1,6 @@
 #include "game/screens/common/WaitTip.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,6 +45,10 @@ void WaitTip::OnDestroy() {
     delay_.Kill();
     fade_.Kill();
     Singleton::OnDestroy();
+}
+
+void WaitTip::DescribeFields(engine::FieldTable<WaitTip>& f) {
+    f.Ref("CanvasGroup", &WaitTip::CanvasGroup);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/puzzle/SquareConfig.h"
@@ -51,6 +52,11 @@ void LevelBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     levelScroller->SetCount(static_cast<int>(infos_.size()));
     const int index = ScrollIndex(common ? common->Level : 1, static_cast<int>(infos_.size()));
     if (index >= 0) levelScroller->ScrollTo(index);
+}
+
+void LevelBoard::DescribeFields(engine::FieldTable<LevelBoard>& f) {
+    f.Ref("levelScroller", &LevelBoard::levelScroller);
+    f.Ref("starText", &LevelBoard::starText);
 }
 
 }  // namespace ui

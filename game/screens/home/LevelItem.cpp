@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/ModMenu.h"
@@ -28,6 +29,15 @@ void LevelItem::OnClick() {
     if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
     game::MissingScreens::ClearTrySkin();
     game::GameController::StartLevel(game::GameController::ClampLevel(level));
+}
+
+void LevelItem::DescribeFields(engine::FieldTable<LevelItem>& f) {
+    f.Ref("unlockObj", &LevelItem::unlockObj);
+    f.Ref("lockObj", &LevelItem::lockObj);
+    f.Ref("levelText", &LevelItem::levelText);
+    f.List("greyStars", &LevelItem::greyStars);
+    f.List("stars", &LevelItem::stars);
+    f.Method("OnClick", &LevelItem::OnClick);
 }
 
 }  // namespace ui

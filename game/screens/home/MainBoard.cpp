@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "client/EventManager.h"
 #include "client/NativeModule.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
@@ -165,6 +166,30 @@ void MainBoard::OnMoreGameClick() {
 
 void MainBoard::GiodeShow() {
     MissingScreens::GuideNovice(ShownLevel());
+}
+
+void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
+    f.Ref("spinAnim", &MainBoard::spinAnim);
+    f.Ref("LevelText", &MainBoard::LevelText);
+    f.Ref("spinRedPoint", &MainBoard::spinRedPoint);
+    f.Ref("giftBox", &MainBoard::giftBox);
+    f.Ref("signBtn", &MainBoard::signBtn);
+    f.Ref("shopBtn", &MainBoard::shopBtn);
+    f.Ref("settingBtn", &MainBoard::settingBtn);
+    f.Ref("photoBtn", &MainBoard::photoBtn);
+    f.Ref("guideBtn", &MainBoard::guideBtn);
+    f.Method("OnGameClick", &MainBoard::OnGameClick);
+    f.Method("OnMenuClick", &MainBoard::OnMenuClick);
+    f.Method("OnSpinClick", &MainBoard::OnSpinClick);
+    f.Method("OnSignClick", &MainBoard::OnSignClick);
+    f.Method("GiftOnClick", &MainBoard::GiftOnClick);
+    f.Method("OnGiftClick", &MainBoard::OnGiftClick);
+    f.Method("ShopOnClick", &MainBoard::ShopOnClick);
+    f.Method("OnsettingOnclick", &MainBoard::OnsettingOnclick);
+    f.Method("OnPhotoClick", &MainBoard::OnPhotoClick);
+    f.Method("OnMoreGameClick", &MainBoard::OnMoreGameClick);
+    f.Method("GiodeShow", &MainBoard::GiodeShow);
+    f.Method("OnVipClick", &MainBoard::OnVipClick);
 }
 
 }  // namespace ui

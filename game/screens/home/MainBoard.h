@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,8 @@ namespace ui {
 
 class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<MainBoard>& f);
     static constexpr const char* kPath = "UI/MainBoard";
 
     engine::Ref<engine::Node> spinAnim;  // the spin button, wiggling while a spin is free
