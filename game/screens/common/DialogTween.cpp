@@ -1,11 +1,24 @@
 #include "game/screens/common/DialogTween.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/stack/UIStack.h"
 
 namespace ui {
+
+void DialogTween::DescribeFields(engine::FieldTable<DialogTween>& f) {
+    f.Enum(
+        "tweenType", &DialogTween::tweenType,
+        {{"FromRight", DialogTweenType::FromRight}, {"FromBottom", DialogTweenType::FromBottom}});
+    f.Float("offset", &DialogTween::offset);
+    f.Float("duration", &DialogTween::duration);
+    f.Field("ease", &DialogTween::ease);
+    f.Ref("target", &DialogTween::target);
+    f.Float("delay", &DialogTween::delay);
+    f.Method("Back", &DialogTween::Back);
+}
 
 engine::Node* DialogTween::Target() const {
     return target ? target.Get() : node();

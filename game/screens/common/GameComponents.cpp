@@ -16,12 +16,9 @@ namespace game {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
-    using engine::FieldTable;
     ComponentRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable",
                                                  &PlaySfxOnEnable::DescribeFields);
-    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", [](FieldTable<AutoAudioBtn>& f) {
-        f.String("audioClipPath", &AutoAudioBtn::audioClipPath);
-    });
+    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", &AutoAudioBtn::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::UIEffectOrder>(
         "UIEffectOrder", &kitbase::ui::UIEffectOrder::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::UVMove>("UVMove",

@@ -1,10 +1,32 @@
 #include "game/screens/common/SMotionTween.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace ui {
+
+void SMotionTween::DescribeFields(engine::FieldTable<SMotionTween>& f) {
+    f.Vec3("from", &SMotionTween::from);
+    f.Vec3("to", &SMotionTween::to);
+    f.Field("easeType", &SMotionTween::easeType);
+    f.Float("duration", &SMotionTween::duration);
+    f.Float("delay", &SMotionTween::delay);
+    f.Bool("ignoreScale", &SMotionTween::ignoreScale);
+    f.Bool("isLoop", &SMotionTween::isLoop);
+    f.Enum("loopType", &SMotionTween::loopType,
+           {{"Restart", engine::LoopType::Restart}, {"Yoyo", engine::LoopType::Yoyo}});
+    f.Int("loopCount", &SMotionTween::loopCount);
+}
+
+void DoPosition::DescribeFields(engine::FieldTable<DoPosition>& f) {
+    f.Inherit(&SMotionTween::DescribeFields);
+}
+
+void DoScale::DescribeFields(engine::FieldTable<DoScale>& f) {
+    f.Inherit(&SMotionTween::DescribeFields);
+}
 
 void SMotionTween::Start() {
     SetValue(from);

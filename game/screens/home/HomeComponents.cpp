@@ -20,7 +20,6 @@ namespace ui {
 
 void RegisterHomeComponents() {
     using engine::ComponentRegistry;
-    using engine::FieldTable;
     // Templates name their texts by dictionary key.
     ComponentRegistry::Register<kitbase::localization::TextHelper>(
         "TextHelper", &kitbase::localization::TextHelper::DescribeFields);
@@ -30,9 +29,7 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<LoadingBoard>("LoadingBoard");
     ComponentRegistry::Register<MainBGManager>("MainBGManager", &MainBGManager::DescribeFields);
     ComponentRegistry::Register<MenuBackBtn>("MenuBackBtn", &MenuBackBtn::DescribeFields);
-    ComponentRegistry::Register<MainCanvas>("MainCanvas", [](FieldTable<MainCanvas>& f) {
-        f.Ref("_mainCanvas", &MainCanvas::_mainCanvas);
-    });
+    ComponentRegistry::Register<MainCanvas>("MainCanvas", &MainCanvas::DescribeFields);
     ComponentRegistry::Register<AdButton>("AdButton", &AdButton::DescribeFields);
     ComponentRegistry::Register<NativeAds>("NativeAds", &NativeAds::DescribeFields);
     ComponentRegistry::Register<NoAdBtn>("NoAdBtn", &NoAdBtn::DescribeFields);
