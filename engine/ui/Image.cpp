@@ -65,6 +65,8 @@ void Image::BuildMesh(Mesh& out) const {
                                DrawColor(), out);
             break;
     }
+    if (MeshModifier* modifier = modifier_.Get(); modifier && modifier->IsActiveAndEnabled())
+        modifier->ModifyMesh(*this, out);
 }
 
 Texture* Image::DrawnTexture() const {
@@ -79,9 +81,8 @@ bool Image::BatchTexture(const Texture*& texture) const {
 
 void Image::Populate(DrawContext& ctx) {
     Texture* texture = DrawnTexture();
-    if (type == Type::Simple && !preserveAspect) {
-        ctx.Quad(texture, sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1}, node()->GetRect(),
-                 DrawColor());
+    if (type == Type::Simple && !preserveAspect && !modifier_) {
+        ctx.Quad(texture, sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1}, node()->GetRect(), DrawColor());
         return;
     }
     Mesh mesh;

@@ -4,6 +4,7 @@
 
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
+#include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
@@ -17,8 +18,8 @@ void LoseDialog::Show() {
     GameEndInter("lose");
     data->SetGameStart(false);
     data->isingame = false;
-    gameclient::StatEvent::Level_Failed.Trigger(
-        kitbase::json::JObject{{LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+    gameclient::StatEvent::Level_Failed.Trigger(kitbase::json::JObject{
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {

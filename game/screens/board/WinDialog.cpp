@@ -4,6 +4,7 @@
 
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
+#include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
@@ -18,8 +19,8 @@ void WinDialog::Show(int star) {
     GameEndInter("win");
     data->SetGameStart(false);
     data->isingame = false;
-    gameclient::StatEvent::Level_Success.Trigger(
-        kitbase::json::JObject{{LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+    gameclient::StatEvent::Level_Success.Trigger(kitbase::json::JObject{
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
