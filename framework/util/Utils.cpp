@@ -13,7 +13,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/online/UResources.h"
 #include "framework/security/PlayerPrefsAES.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/EventSystem.h"
 #include "json/JObject.h"
 #include "json/JsonException.h"
 
@@ -115,7 +115,7 @@ void Utils::SaveJson(std::string_view key, const JToken& value) {
     kitbase::security::PlayerPrefsAES::SetString(key, value.ToString());
 }
 
-JToken Utils::GetLocalJson(std::string_view key) {
+JToken Utils::GetPatchedJson(std::string_view key) {
     auto asset = kitbase::UResources::Load<engine::TextAsset>(key);
     if (!asset) throw kitbase::json::JsonException("table \"" + std::string(key) + "\" is missing");
     auto token = JToken::Parse(asset->Text());
@@ -146,7 +146,7 @@ std::string Utils::ToPercent(double value, std::string_view format) {
 }
 
 bool Utils::IfTouchUI() {
-    return kitbase::FrameworkHooks::pointerOverUi && kitbase::FrameworkHooks::pointerOverUi();
+    return engine::EventSystem::Hovered() != nullptr;
 }
 
 engine::Routine Utils::MoveToTarget(engine::Ref<engine::Node> item, engine::Vec3 target,

@@ -39,9 +39,11 @@ class Utils {
         std::string_view key, kitbase::json::JType expected = kitbase::json::JType::None);
     static void SaveJson(std::string_view key, const kitbase::json::JToken& value);
 
-    // The text asset of that path through UResources (downloaded files first), parsed.
-    // Throws JsonException when it is missing or holds no JSON value.
-    static kitbase::json::JToken GetLocalJson(std::string_view key);
+    // The text asset of that path through UResources (a downloaded patch file first, else the
+    // packaged one), parsed. Throws JsonException when it is missing or holds no JSON value.
+    // Tools::GetPackagedJson never reads a downloaded file.
+    static kitbase::json::JToken GetPatchedJson(std::string_view key);
+    static kitbase::json::JToken GetLocalJson(std::string_view key) { return GetPatchedJson(key); }
 
     // `count` draws with replacement by weight (engine::Random): r in [0, total) picks the item
     // whose range [sum, sum + weight) holds it. A place no item takes (all weights 0) stays
@@ -126,8 +128,8 @@ class Utils {
     // True with probability p.
     static bool GetRandom(float p) { return engine::Random::Value() < p; }
 
-    // Whether a UI element under the pointer takes raycasts; false without the UI's event
-    // system (FrameworkHooks::pointerOverUi).
+    // Whether the pointer is over a UI element that takes raycasts (the event system's
+    // hovered target).
     static bool IfTouchUI();
 
     // A routine for a Behaviour's StartRoutine: flies the item from its world position to the

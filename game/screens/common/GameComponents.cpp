@@ -27,29 +27,16 @@ namespace game {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
-    using engine::FieldTable;
-    ComponentRegistry::Register<PlaySfxOnEnable>(
-        "PlaySfxOnEnable",
-        [](FieldTable<PlaySfxOnEnable>& f) { f.String("clip", &PlaySfxOnEnable::clip); });
-    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", [](FieldTable<AutoAudioBtn>& f) {
-        f.String("audioClipPath", &AutoAudioBtn::audioClipPath);
-    });
+    ComponentRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable",
+                                                 &PlaySfxOnEnable::DescribeFields);
+    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", &AutoAudioBtn::DescribeFields);
     ComponentRegistry::Register<BackKeyButton>("BackKeyButton");
     ComponentRegistry::Register<kitbase::ui::UIEffectOrder>(
-        "UIEffectOrder", [](FieldTable<kitbase::ui::UIEffectOrder>& f) {
-            f.Int("addSortingOrder", &kitbase::ui::UIEffectOrder::addSortingOrder);
-            f.Bool("once", &kitbase::ui::UIEffectOrder::once);
-        });
-    ComponentRegistry::Register<kitbase::ui::UVMove>(
-        "UVMove", [](FieldTable<kitbase::ui::UVMove>& f) {
-            f.Vec2("Speed", &kitbase::ui::UVMove::Speed);
-            f.Ref("Renderer", &kitbase::ui::UVMove::Renderer);
-        });
+        "UIEffectOrder", &kitbase::ui::UIEffectOrder::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::UVMove>("UVMove",
+                                                     &kitbase::ui::UVMove::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::ImageSpriteReassign>(
-        "ImageSpriteReassign", [](FieldTable<kitbase::ui::ImageSpriteReassign>& f) {
-            f.String("atlasPath", &kitbase::ui::ImageSpriteReassign::atlasPath);
-            f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
-        });
+        "ImageSpriteReassign", &kitbase::ui::ImageSpriteReassign::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::QuadMask>("QuadMask",
                                                        kitbase::ui::QuadMask::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",

@@ -44,19 +44,13 @@ void ModMenu::Start() {
 
 void ModMenu::OnClientReady() {
     game::Services::LoadServices();
-    MenuScene::InstallServiceHooks();
     // Progress that cannot reach the disk (a read-only or full data folder) is told once; the
     // store logs the reason. The progress read from it still shows.
     listensForSaveProblems_ = true;
     engine::Prefs::SetSaveProblemListener([](const std::string&) {
         CommonTip::Show(kitbase::localization::LocalizedUtil::T("MODMENU_ONCLIENTREADY"));
     });
-    engine::Ref<ModMenu> self(this);
-    Invoke(
-        [self] {
-            if (self) self->Show();
-        },
-        kShowDelay);
+    Invoke([this] { Show(); }, kShowDelay);  // an Invoke stops with its behaviour
     CheckUpdateIfNeed();
     if (Client* client = Client::Ins(); client && client->Ads) {
         client->Ads->ShowBanner("", {}, {}, false);

@@ -4,24 +4,26 @@
 
 #include <string>
 
+#include "client/ClientConfig.h"
 #include "client/EventManager.h"
+#include "client/StatEvent.h"
 #include "engine/core/Node.h"
-#include "json/JObject.h"
 #include "game/services/GameEvents.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/services/Services.h"
+#include "json/JObject.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
 namespace {
 
-class PlatformLinksTest : public MenuFixture {};
+class ClientReachTest : public MenuFixture {};
 
-TEST_F(PlatformLinksTest, StatisticsOfTheScreensReachTheNativeSide) {
+TEST_F(ClientReachTest, StatisticsOfTheScreensReachTheNativeSide) {
     Boot();
     host_->ClearCalls();
     kitbase::json::JObject params;
     params["LV1"] = 7;
-    game::StatEventTrigger("Level_Success", params);
+    gameclient::StatEvent::Level_Success.Trigger(params);
     Step();
     bool seen = false;
     for (const auto& call : host_->CallsOf("reportEvent")) {
@@ -31,14 +33,15 @@ TEST_F(PlatformLinksTest, StatisticsOfTheScreensReachTheNativeSide) {
     EXPECT_TRUE(seen) << "no reportEvent carried Level_Success";
 }
 
-TEST_F(PlatformLinksTest, RemoteSettingsComeFromTheClientConfiguration) {
+TEST_F(ClientReachTest, RemoteSettingsComeFromTheClientConfiguration) {
     Boot();
-    EXPECT_EQ(game::ConfigInt("InterIntervalAfterGame", -1), 3);
-    EXPECT_EQ(game::ConfigInt("InterPauseCD", -1), 300);
-    EXPECT_EQ(game::ConfigInt("NoSuchSetting", 42), 42);
+    const gameclient::ClientConfig* config = gameclient::Client::Ins()->Config.get();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->InterIntervalAfterGame, 3);
+    EXPECT_EQ(config->InterPauseCD, 300);
 }
 
-TEST_F(PlatformLinksTest, AWatchedVideoRewardsOnceAndOnlyALiveDialog) {
+TEST_F(ClientReachTest, AWatchedVideoRewardsOnceAndOnlyALiveDialog) {
     Boot();
     struct Case {
         const char* name;
@@ -48,7 +51,7 @@ TEST_F(PlatformLinksTest, AWatchedVideoRewardsOnceAndOnlyALiveDialog) {
     for (const auto& c : cases) {
         engine::Node* dialog = engine::Node::Create("ReviveDialog");
         int rewards = 0;
-        game::AdServiceShowVideo([&] { ++rewards; }, engine::Ref<engine::Object>(dialog));
+        game::Services::Ad->ShowVideo([&] { ++rewards; }, {}, engine::Ref<engine::Object>(dialog));
         const auto shows = host_->CallsOf("showVideoAds");
         ASSERT_FALSE(shows.empty()) << c.name;
         const int finish = std::stoi(shows.back().args.at(2));
@@ -62,7 +65,7 @@ TEST_F(PlatformLinksTest, AWatchedVideoRewardsOnceAndOnlyALiveDialog) {
     }
 }
 
-TEST_F(PlatformLinksTest, GameEventsReachTheClientsEventBus) {
+TEST_F(ClientReachTest, GameEventsReachTheClientsEventBus) {
     Boot();
     int heard = 0;
     const int handle = gameclient::EventManager::SquareClick.Register(
