@@ -20,6 +20,7 @@
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
+#include "game/screens/daily/DailyComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
 
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
 }
 

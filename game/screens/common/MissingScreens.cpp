@@ -74,15 +74,6 @@ void MissingScreens::ShowPiggyBank() {
 void MissingScreens::ShowRateUs() {
     Call(Current().showRateUs, "rate-us dialog", LogMissing);
 }
-void MissingScreens::ShowSpin() {
-    Call(Current().showSpin, "spin dialog", LogMissing);
-}
-bool MissingScreens::SpinCanSpin() {
-    return Call(Current().canSpin, "spin rule", LogMissing);
-}
-void MissingScreens::ShowSign() {
-    Call(Current().showSign, "sign-in dialog", LogMissing);
-}
 void MissingScreens::ShowGift() {
     Call(Current().showGift, "gift dialog", LogMissing);
 }

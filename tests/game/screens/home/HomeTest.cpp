@@ -39,13 +39,14 @@ class HomeTest : public MenuFixture {
 TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
-    for (const char* hidden : {"Top/SpinBtn", "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn",
-                               "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+    for (const char* hidden :
+         {"Top/GiftBtn", "Top/ShopBtn", "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
     for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn"}) {
+         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/SpinBtn",
+          "Top/SignBtn"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -175,7 +176,7 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
     ASSERT_NE(fourth, nullptr);
     Click(fourth);
     Step();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(BoardLevel(), 0);  // the locked level opens no board
     EXPECT_EQ(ui::ModMenu::Ins()->TopGroup()->items.front().instance.Get(), list->node());
     engine::Node* third = list->levelScroller->ItemAt(2);
     ASSERT_NE(third, nullptr);
@@ -192,7 +193,10 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
 TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
     ui::MainBoard* board = Boot();
     ASSERT_GT(game::MiscConfig::SpinCount, 0);
-    EXPECT_FALSE(board->SpinAnimating());  // no spin rule: CanSpin is false
+    EXPECT_TRUE(board->SpinAnimating());  // a fresh profile may spin
+    game::Services::Spin->WatchAddTime();  // the wheel rests
+    board->CheckSpin(false);
+    EXPECT_FALSE(board->SpinAnimating());
     ASSERT_NE(OpenList(), nullptr);        // covers the home screen, which disables it
     gameclient::EventManager::CanSpin.Trigger();
     EXPECT_FALSE(board->SpinAnimating());
