@@ -14,8 +14,9 @@ WHEEL = "Atlas/Wheel#"
 ITEM = "Atlas/Item#"
 
 
-def sign_item(w=230, h=270, name="SignItem", big=False):
-    """One day: its number on a ribbon, the coins while open, the tick once taken."""
+def sign_item(w=230, h=270, name="SignItem", big=False, root=""):
+    """One day: its number on a ribbon, the coins while open, the tick once taken. Its node
+    references start at root, the path of the item inside the template that holds it."""
     if big:
         coin = node("Coin", at(0, -25, w - 40, 150), children=[
             node("Icon", at(-120, 0, 140, 140), [image("coin", raycast=False)]),
@@ -27,8 +28,8 @@ def sign_item(w=230, h=270, name="SignItem", big=False):
     tick = node("Tick", at(0, -25, 130, 130), [image("icon_check", raycast=False)], active=False)
     return node(name, at(0, 0, w, h),
                 [image("panel_inner", "Sliced", raycast=False),
-                 {"type": "SignItem", "coinObj": "Coin", "tickObj": "Tick",
-                  "dayText": "DayBack/Day", "coinText": "Coin/Amount"}],
+                 {"type": "SignItem", "coinObj": root + "Coin", "tickObj": root + "Tick",
+                  "dayText": root + "DayBack/Day", "coinText": root + "Coin/Amount"}],
                 [node("DayBack", at(0, h / 2 - 36, w - 16, 64),
                       [image("ribbon", "Sliced", raycast=False)],
                       [node("Day", at(0, 4, w - 40, 56), [text("", 40, WHITE)])]),
@@ -36,7 +37,7 @@ def sign_item(w=230, h=270, name="SignItem", big=False):
 
 
 def sign_dialog():
-    day7 = sign_item(740, 230, "Day7", big=True)
+    day7 = sign_item(740, 230, "Day7", big=True, root="Panel/Days/Day7/")
     day7["rect"] = at(0, -330, 740, 230)
     days = node("Days", at(0, 80, 780, 900), children=[node("Row", at(0, 300, 780, 10)), day7])
     btns = node("Btns", at(0, -470, 780, 160), children=[
