@@ -8,6 +8,8 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
 
@@ -17,6 +19,8 @@ const std::vector<ShowTarget>& ShowTargets() {
     static const std::vector<ShowTarget> targets = {
         {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
         {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
+        {"SignDialog", false, [] { ui::SignDialog::Show(); }},
+        {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
         {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},

@@ -13,8 +13,10 @@ namespace game {
 
 using kitbase::security::PlayerPrefsAES;
 
+// The routine may outlive the service (a static destroyed after the scheduler): it only stops
+// acting then, and ends with the scheduler.
 SpinService::~SpinService() {
-    StopCoolDown();
+    *alive_ = false;
 }
 
 void SpinService::Load() {
@@ -59,7 +61,11 @@ bool SpinService::CheckCoolDown() {
 
 void SpinService::StartCoolDown() {
     if (canSpin || routine_) return;
-    routine_ = Timer::LoopTask([this] { CheckCoolDown(); }, 1.0f, false);
+    routine_ = Timer::LoopTask(
+        [this, alive = alive_] {
+            if (*alive) CheckCoolDown();
+        },
+        1.0f, false);
 }
 
 void SpinService::StopCoolDown() {

@@ -6,6 +6,7 @@
 // (TodayType::SpinCount).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -39,6 +40,7 @@ class SpinService : public IService {
     int64_t nextTimeStamp = 0;
     bool canSpin = true;
     engine::RoutineHandle routine_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -35,6 +35,15 @@ class BackKeyTest : public MenuFixture {
         });
     }
 
+    // A fresh profile finds the sign-in in front; the key closes it like its close box.
+    void CloseTheDaysSignIn() {
+        Run(0.5f);
+        ASSERT_EQ(Front(), "SignDialog");
+        PressEscape();
+        ASSERT_EQ(Front(), "MainBoard");
+        EXPECT_TRUE(host_->CallsOf("quit").empty());
+    }
+
     std::optional<bool> pending_;
 };
 
@@ -44,6 +53,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* left;  // the front view after one press
     } cases[] = {
         {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
+        {"SignDialog", "MainBoard"},       {"SpinDialog", "MainBoard"},
         {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.
@@ -53,6 +63,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();
+    CloseTheDaysSignIn();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.show);
         const desktop::ShowTarget* target = desktop::FindShowTarget(c.show);
@@ -71,6 +82,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
 
 TEST_F(BackKeyTest, OnTheHomeScreenEscapeAsksTheHostToQuit) {
     BootWithKeys();
+    CloseTheDaysSignIn();
     PressEscape();
     EXPECT_EQ(host_->CallsOf("quit").size(), 1u);
     EXPECT_EQ(Front(), "MainBoard");

@@ -158,6 +158,8 @@ void SpinDialog::GetReward() {
     if (game::Services::Spin) game::Services::Spin->WatchAddTime();
     const game::LuckyItem& prize = _luckyItems[static_cast<size_t>(index)];
     prize.GetThis();
+    lastPrize_ = index;
+    ++prizesWon_;
     if (prize.Type == game::ItemType::Coin) {
         CommonTip::Show(LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK", prize.Amount));
     } else {

@@ -45,6 +45,13 @@ class SpinDialog : public kitbase::ui::UIBehaviour {
     bool VideoPending() const { return videoPending_; }
     const game::SpinWheel& Wheel() const { return wheel_; }
     const std::vector<game::LuckyItem>& Items() const { return _luckyItems; }
+    int PrizesWon() const { return prizesWon_; }  // since this dialog was made
+    // The last prize won, or null before the first.
+    const game::LuckyItem* LastPrize() const {
+        return lastPrize_ >= 0 && lastPrize_ < static_cast<int>(_luckyItems.size())
+                   ? &_luckyItems[static_cast<size_t>(lastPrize_)]
+                   : nullptr;
+    }
     // The turn's draw (tests replace it); the game's random source by default.
     game::SpinWheel::Draw draw = game::SpinWheel::DefaultDraw;
 
@@ -63,6 +70,8 @@ class SpinDialog : public kitbase::ui::UIBehaviour {
     std::vector<game::LuckyItem> _luckyItems;
     int _spinCount = 0;
     int canSpinHandle_ = 0;
+    int prizesWon_ = 0;
+    int lastPrize_ = -1;
     bool shown_ = false;
     bool videoPending_ = false;
 };
