@@ -1,6 +1,6 @@
-"""Atlas/Wheel: the lucky-spin wheel (six 60-degree sectors whose borders lie on multiples of
-60 degrees from the +x axis, so each sector's centre is where the dialog puts its prize), the
-pointer above it and the hub in its middle."""
+"""Atlas/Wheel: the lucky-spin wheel (six 60-degree sectors whose borders lie at 30 + 60 k
+degrees from the +x axis, so that sector i's centre, 120 + 60 i degrees, is where the dialog
+puts prize i), the pointer above it and the hub in its middle."""
 import math
 
 from PIL import Image, ImageDraw
@@ -27,14 +27,15 @@ def wheel(d=760):
     g.ellipse((rim * 0.35, rim * 0.35, D - rim * 0.35, D - rim * 0.35), fill=GOLD + (255,))
     box = (rim, rim, D - rim, D - rim)
     for i, colour in enumerate(SECTORS):
-        # PIL angles run clockwise from +x; the sector i spans 60i..60i+60 counter-clockwise.
-        start, end = -(60 * i + 60), -(60 * i)
+        # PIL angles run clockwise from +x; sector i spans 90 + 60 i .. 150 + 60 i
+        # counter-clockwise.
+        start, end = -(150 + 60 * i), -(90 + 60 * i)
         g.pieslice(box, start, end, fill=colour + (255,))
         light = tuple(min(255, v + 40) for v in colour)
         inner = rim + (D / 2 - rim) * 0.55
         g.pieslice((inner, inner, D - inner, D - inner), start, end, fill=light + (255,))
     for i in range(6):
-        a = math.radians(60 * i)
+        a = math.radians(30 + 60 * i)
         g.line((c, c, c + (c - rim) * math.cos(a), c - (c - rim) * math.sin(a)),
                fill=(255, 255, 255, 255), width=6 * SS)
     for i in range(18):

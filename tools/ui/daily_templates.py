@@ -41,10 +41,10 @@ def sign_dialog():
     day7["rect"] = at(0, -330, 740, 230)
     days = node("Days", at(0, 80, 780, 900), children=[node("Row", at(0, 300, 780, 10)), day7])
     btns = node("Btns", at(0, -470, 780, 160), children=[
-        label_button("Sign", -195, 0, "btn_blue", "SignDialog_Content_Btns_SignBtn_Label",
-                     "SignDialog.OnSignClick", w=360),
-        label_button("Double", 195, 0, "btn_green", "SignDialog_Content_Btns_DoubleBtn_Label",
-                     "SignDialog.OnDoubleClick", w=360, icon="video")])
+        label_button("Sign", -205, 0, "btn_blue", "SignDialog_Content_Btns_SignBtn_Label",
+                     "SignDialog.OnSignClick", w=390),
+        label_button("Double", 205, 0, "btn_green", "SignDialog_Content_Btns_DoubleBtn_Label",
+                     "SignDialog.OnDoubleClick", w=390, icon="video")])
     already = node("AlreadyGet", at(0, -470, 600, 140),
                    words("SignDialog_Content_Bg_AlreadyGet_Text", 60, DARK), active=False)
     body = [days, btns, already, close_button(400, 590, "SignDialog.OnCloseClick")]
