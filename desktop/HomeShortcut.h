@@ -49,7 +49,7 @@ class HomeShortcut : public engine::Behaviour {
     float wait_ = 0.0f;
     float sinceMove_ = 0.0f;
     bool homeReported_ = false;
-    bool spinOffered_ = false;     // the wheel was opened from this visit home
+    bool spinOffered_ = false;          // the wheel was opened from this visit home
     const void* spinDialog_ = nullptr;  // the wheel being turned
     bool spinPressed_ = false;
     const void* closed_ = nullptr;  // the daily dialog whose close was pressed

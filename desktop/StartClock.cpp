@@ -28,8 +28,7 @@ bool Digits(std::string_view text, size_t at, size_t count, int& out) {
 
 std::optional<int64_t> StartClock::Parse(std::string_view text) {
     // YYYY-MM-DDTHH:MM
-    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-        text[13] != ':')
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
         return std::nullopt;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
     if (!Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) || !Digits(text, 8, 2, d) ||

@@ -36,7 +36,8 @@ std::vector<LuckyItem> SpinTable::Parse(const kitbase::json::JToken& table, Tabl
         auto amount = TableRow::WholeNumber(row["Amount"]);
         auto weight = TableRow::WholeNumber(row["Weight"]);
         if (!type || *type == ItemType::None) faults.Add("", i + 1, "\"ItemId\" is no item kind");
-        if (!amount || *amount < 1) faults.Add("", i + 1, "\"Amount\" is not a whole number from 1");
+        if (!amount || *amount < 1)
+            faults.Add("", i + 1, "\"Amount\" is not a whole number from 1");
         if (!weight) faults.Add("", i + 1, "\"Weight\" is not a whole number");
         if (type && *type != ItemType::None && amount && *amount >= 1 && weight) {
             out.emplace_back(*type, *amount, *weight);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "json/JToken.h"
 #include "game/services/TableFaults.h"
+#include "json/JToken.h"
 
 namespace game {
 

@@ -38,7 +38,7 @@ void SignService::Load() {
     // On the game's own bus, which outlives a restarted client.
     GameEvents::Remove(gListener);
     gListener = GameEvents::Register("MainBoardShow", [] {
-            SignService* sign = Services::Sign.get();
+        SignService* sign = Services::Sign.get();
         if (sign && sign->CheckSign() && gOpenDialog) gOpenDialog();
     });
 }

@@ -52,14 +52,18 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* show;
         const char* left;  // the front view after one press
     } cases[] = {
-        {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
-        {"SignDialog", "MainBoard"},       {"SpinDialog", "MainBoard"},
-        {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
+        {"LevelBoard", "MainBoard"},
+        {"NoAdDialog", "MainBoard"},
+        {"SignDialog", "MainBoard"},
+        {"SpinDialog", "MainBoard"},
+        {"GameBoard", "PauseDialog"},
+        {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.
         {"ReviveDialog", "LoseDialog"},
         // No close, back or resume control: the key does nothing.
-        {"WinDialog", "WinDialog"},        {"LoseDialog", "LoseDialog"},
+        {"WinDialog", "WinDialog"},
+        {"LoseDialog", "LoseDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();

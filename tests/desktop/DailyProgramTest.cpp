@@ -61,7 +61,7 @@ TEST(DailyProgramTest, TheClockFlagTakesOneLocalTimeAndTheUsageListsIt) {
     struct Case {
         const char* value;
         bool good;
-    } cases[] = {{"2026-05-10T09:00", true}, {"2026-12-31T23:59", true},
+    } cases[] = {{"2026-05-10T09:00", true},  {"2026-12-31T23:59", true},
                  {"2026-02-29T10:00", false}, {"2026-05-10 09:00", false},
                  {"2026-5-10T09:00", false},  {"2026-05-10T24:00", false},
                  {"tomorrow", false},         {"2026-05-10T09:00:00", false}};

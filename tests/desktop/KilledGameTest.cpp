@@ -167,7 +167,8 @@ TEST_F(KilledGameTest, ManyKilledRunsDuringAutoplayLoseNoWonLevelAndNeverDamageT
 TEST_F(KilledGameTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     TempFolder data;
     RunningProgram first(AutoplayFlags(data, 5));
-    ASSERT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 1 won") << first.Output();
+    ASSERT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 1 won")
+        << first.Output();
 
     RunningProgram second({"--headless", "--frames", "30", "--data-dir", data.Path().string()});
     EXPECT_EQ(second.Wait(), 1);
@@ -177,7 +178,8 @@ TEST_F(KilledGameTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
         << second.Output();
     EXPECT_EQ(second.Output().find("[Tilestack] quit after"), std::string::npos);
 
-    EXPECT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 2 won") << first.Output();
+    EXPECT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 2 won")
+        << first.Output();
     first.Kill();
     const auto profile = Profile(data);
     ASSERT_TRUE(profile.has_value());
@@ -190,7 +192,8 @@ TEST_F(KilledGameTest, ADataFolderThatCannotBeWrittenStillShowsTheProgress) {
     TempFolder data;
     {
         RunningProgram game(AutoplayFlags(data, 5));
-        ASSERT_EQ(game.NextLineStarting("autoplay: level "), "autoplay: level 1 won") << game.Output();
+        ASSERT_EQ(game.NextLineStarting("autoplay: level "), "autoplay: level 1 won")
+            << game.Output();
         game.Kill();
     }
     const auto stored = engine::FileUtil::ReadFile(data / "prefs.db");

@@ -92,7 +92,8 @@ void SignDialog::OnDoubleClick() {
     videoPending_ = true;
     SetBtn();
     engine::Ref<SignDialog> self(this);
-    gameclient::StatEvent::Ad_DailyAwardGet.Trigger(kitbase::json::JObject{{"Ad_DailyAwardGet", 1}});
+    gameclient::StatEvent::Ad_DailyAwardGet.Trigger(
+        kitbase::json::JObject{{"Ad_DailyAwardGet", 1}});
     game::Services::Ad->ShowVideo(
         [self] {
             SignDialog* dialog = self.Get();

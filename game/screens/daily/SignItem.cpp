@@ -37,7 +37,8 @@ void SignItem::SetTick() {
     tick->SetActive(true);
     tick->anchoredPosition = {tickPlace_.x, tickPlace_.y - kTickRise};
     tickTween_.Kill(false);
-    tickTween_ = engine::Tween::MoveAnchored(tick, tickPlace_, kTickTime).Ease(engine::Ease::OutCubic);
+    tickTween_ =
+        engine::Tween::MoveAnchored(tick, tickPlace_, kTickTime).Ease(engine::Ease::OutCubic);
 }
 
 void SignItem::ShowReward(int coins) {

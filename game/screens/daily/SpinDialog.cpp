@@ -89,9 +89,9 @@ void SpinDialog::OnDisable() {
 
 void SpinDialog::SetSpinText() {
     if (!spinCountText) return;
-    spinCountText->text = LocalizedUtil::T("UI_SPINDIALOG_SETSPINTEXT",
-                                           game::MiscConfig::SpinCount - _spinCount,
-                                           game::MiscConfig::SpinCount);
+    spinCountText->text =
+        LocalizedUtil::T("UI_SPINDIALOG_SETSPINTEXT", game::MiscConfig::SpinCount - _spinCount,
+                         game::MiscConfig::SpinCount);
 }
 
 void SpinDialog::Refresh() {

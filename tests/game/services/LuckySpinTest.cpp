@@ -35,9 +35,9 @@ TEST(SpinWheelTest, TheDrawWalksTheCumulativeWeights) {
         int r;         // what the stub source draws
         int expected;  // the sector
     } cases[] = {
-        {{3, 2, 1, 0, 0, 4}, 0, 0}, {{3, 2, 1, 0, 0, 4}, 2, 0}, {{3, 2, 1, 0, 0, 4}, 3, 1},
-        {{3, 2, 1, 0, 0, 4}, 4, 1}, {{3, 2, 1, 0, 0, 4}, 5, 2}, {{3, 2, 1, 0, 0, 4}, 6, 5},
-        {{3, 2, 1, 0, 0, 4}, 9, 5}, {{0, 0, 1, 0, 0, 0}, 0, 2}, {{-5, 0, 1, 0, 0, 0}, 0, 2},
+        {{3, 2, 1, 0, 0, 4}, 0, 0},  {{3, 2, 1, 0, 0, 4}, 2, 0}, {{3, 2, 1, 0, 0, 4}, 3, 1},
+        {{3, 2, 1, 0, 0, 4}, 4, 1},  {{3, 2, 1, 0, 0, 4}, 5, 2}, {{3, 2, 1, 0, 0, 4}, 6, 5},
+        {{3, 2, 1, 0, 0, 4}, 9, 5},  {{0, 0, 1, 0, 0, 0}, 0, 2}, {{-5, 0, 1, 0, 0, 0}, 0, 2},
         {{-5, 2, 0, 0, 0, 0}, 1, 1},
     };
     for (const Case& c : cases) {
@@ -54,13 +54,14 @@ TEST(SpinWheelTest, TheDrawWalksTheCumulativeWeights) {
 }
 
 TEST(SpinWheelTest, NoWeightAtAllWinsNothingWithoutDrawing) {
-    for (const auto& weights : {std::vector<int>{0, 0, 0, 0, 0, 0}, {-1, -2, 0, 0, 0, 0},
-                                std::vector<int>{}}) {
+    for (const auto& weights :
+         {std::vector<int>{0, 0, 0, 0, 0, 0}, {-1, -2, 0, 0, 0, 0}, std::vector<int>{}}) {
         bool drawn = false;
-        EXPECT_EQ(SpinWheel::GetLuckyIndex(Wheel(weights), [&](int) {
-                      drawn = true;
-                      return 0;
-                  }),
+        EXPECT_EQ(SpinWheel::GetLuckyIndex(Wheel(weights),
+                                           [&](int) {
+                                               drawn = true;
+                                               return 0;
+                                           }),
                   -1);
         EXPECT_FALSE(drawn);
     }

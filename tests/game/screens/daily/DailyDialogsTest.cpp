@@ -21,8 +21,8 @@
 namespace menu_test {
 namespace {
 
-constexpr int kDay1Coins = 50;   // assets/SignData.json
-constexpr int kPrize3Coins = 100;  // assets/SpinData.json, third sector
+constexpr int kDay1Coins = 50;      // assets/SignData.json
+constexpr int kPrize3Coins = 100;   // assets/SpinData.json, third sector
 constexpr int kDrawForPrize3 = 45;  // weights 30, 15, 20, ...: 45 falls in the third
 
 class DailyDialogsTest : public MenuFixture {
@@ -54,9 +54,7 @@ class DailyDialogsTest : public MenuFixture {
     static bool Interactable(engine::Node* n) {
         return n && n->GetComponent<engine::Button>()->interactable;
     }
-    static void Close() {
-        ui::ModMenu::Ins()->Back(true);
-    }
+    static void Close() { ui::ModMenu::Ins()->Back(true); }
     int SpinsToday() const {
         return game::Services::Today->GetValue<int>(game::TodayType::SpinCount, 0);
     }
@@ -149,7 +147,7 @@ TEST_F(DailyDialogsTest, OpeningAfterADayRolloverWithDaySevenTakenOffersDayOne) 
     Run(0.5f);
     // Day 7 was taken yesterday while the game stayed open.
     kitbase::security::PlayerPrefsAES::SetLong(game::SignService::kLastSignKey,
-                                              clock_->NowUnixSeconds() - 12 * 3600);
+                                               clock_->NowUnixSeconds() - 12 * 3600);
     kitbase::security::PlayerPrefsAES::SetInt(game::SignService::kCountKey, 7);
     game::Services::Sign->Load();
     ASSERT_TRUE(Click(Find("Top/SignBtn")));

@@ -44,9 +44,8 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
-    for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/SpinBtn",
-          "Top/SignBtn"}) {
+    for (const char* shown : {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn",
+                              "Top/NoAdBtn", "Top/SpinBtn", "Top/SignBtn"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -193,7 +192,7 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
 TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
     ui::MainBoard* board = Boot();
     ASSERT_GT(game::MiscConfig::SpinCount, 0);
-    EXPECT_TRUE(board->SpinAnimating());  // a fresh profile may spin
+    EXPECT_TRUE(board->SpinAnimating());   // a fresh profile may spin
     game::Services::Spin->WatchAddTime();  // the wheel rests
     board->CheckSpin(false);
     EXPECT_FALSE(board->SpinAnimating());
