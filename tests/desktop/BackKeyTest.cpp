@@ -14,6 +14,10 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        signedToday_ = false;
+    }
     void PressEscape() {
         pending_ = true;
         Step();

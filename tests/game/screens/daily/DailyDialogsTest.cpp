@@ -27,6 +27,10 @@ constexpr int kDrawForPrize3 = 45;  // weights 30, 15, 20, ...: 45 falls in the 
 
 class DailyDialogsTest : public MenuFixture {
   protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        signedToday_ = false;
+    }
     template <class T>
     static T* Top() {
         auto top = ui::ModMenu::Ins() ? ui::ModMenu::Ins()->TopGroup() : nullptr;
