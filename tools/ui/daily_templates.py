@@ -25,7 +25,8 @@ def sign_item(w=230, h=270, name="SignItem", big=False, root=""):
         coin = node("Coin", at(0, -25, w - 20, 190), children=[
             node("Icon", at(0, 25, 110, 110), [image("coin", raycast=False)]),
             node("Amount", at(0, -62, w - 40, 56), [text("", 44, DARK)])])
-    tick = node("Tick", at(0, -25, 130, 130), [image("icon_check", raycast=False)], active=False)
+    tick = node("Tick", at(0, -25, 130, 130), [image("icon_check", color="#4caf3c", raycast=False)],
+                active=False)
     return node(name, at(0, 0, w, h),
                 [image("panel_inner", "Sliced", raycast=False),
                  {"type": "SignItem", "coinObj": root + "Coin", "tickObj": root + "Tick",
