@@ -40,13 +40,13 @@ bool TapFirstLitTile() {
     return false;
 }
 
-// While the tutorial's finger shows, a tap where it points, through the pointer's hit test
-// (so the mask takes it when the point is off the hole).
+// While the tutorial's finger shows, a tap where it points once it has arrived, through the
+// pointer's hit test (so the mask takes it when the point is off the hole); true while it
+// shows, so no other move is made meanwhile.
 bool FollowGuide() {
     ui::GuideBoard* guide = ui::GuideBoard::Ins();
-    const auto tip = guide ? guide->PointedAt() : std::nullopt;
-    if (!tip) return false;
-    engine::EventSystem::ClickAt(*tip);
+    if (!guide || !guide->IsPointing()) return false;
+    if (const auto tip = guide->PointedAt()) engine::EventSystem::ClickAt(*tip);
     return true;
 }
 

@@ -68,7 +68,7 @@ def guide_board():
                 [node("RectMat", stretch(), [{"type": "HoleMaterial", "shape": "Rect"}]),
                  node("CircleMat", stretch(), [{"type": "HoleMaterial", "shape": "Circle"}])])
     tip = node("Tip", at(0, 520, 940, 200), [image("toast", "Sliced", raycast=False)],
-               [node("Text", at(0, 0, 860, 160), [text("", 46)])], active=False)
+               [node("Text", at(0, 0, 880, 170), [text("", 42)])], active=False)
     board = node("Board", at(BOARD_POS[0], BOARD_POS[1], *BOARD_SIZE), children=targets + [finger])
     return node("GuideBoard", stretch(),
                 [{"type": "GuideBoard", "finger": "Board/Finger", "des_text": "Tip/Text",

@@ -182,10 +182,14 @@ void GuideBoard::OnSquareClick() {
     }
 }
 
-std::optional<engine::Vec2> GuideBoard::PointedAt() const {
+bool GuideBoard::IsPointing() const {
     const Finger* f = finger.Get();
-    if (closing_ || !f || !f->node()->ActiveInHierarchy() || f->IsMoving()) return std::nullopt;
-    return f->node()->WorldPosition();
+    return !closing_ && f && f->node()->ActiveInHierarchy();
+}
+
+std::optional<engine::Vec2> GuideBoard::PointedAt() const {
+    if (!IsPointing() || finger->IsMoving()) return std::nullopt;
+    return finger->node()->WorldPosition();
 }
 
 void GuideBoard::DescribeFields(engine::FieldTable<GuideBoard>& f) {

@@ -53,6 +53,8 @@ class GuideBoard : public kitbase::ui::SingleUiBehaviour<GuideBoard> {
     // Closes this guide's own group, once.
     void CloseSelf();
 
+    // Whether the finger shows (it may still be on its way).
+    bool IsPointing() const;
     // The point the finger shows while it is visible and has arrived (world units); none
     // otherwise.
     std::optional<engine::Vec2> PointedAt() const;
