@@ -25,6 +25,7 @@ void SetShown(engine::Behaviour* b, bool shown) {
 }  // namespace
 
 void GuideBoard::Show() {
+    if (Ins()) return;  // one guide at a time
     game::MenuStack* menu = game::MenuStack::Ins();
     if (!menu) {
         engine::Log::Error("[Guide] no menu stack");

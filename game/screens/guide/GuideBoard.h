@@ -45,7 +45,8 @@ class GuideBoard : public kitbase::ui::SingleUiBehaviour<GuideBoard> {
     int cur_step_index = 0;
     std::map<int, engine::Ref<engine::Node>> _guide_steps;
 
-    // Overlays the guide on the menu stack; logs when there is none or the template fails.
+    // Overlays the guide on the menu stack unless one is shown; logs when there is no stack or
+    // the template fails.
     static void Show();
 
     void OnUIShow(const kitbase::ui::UIArgs& args) override;

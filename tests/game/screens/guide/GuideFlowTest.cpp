@@ -198,6 +198,15 @@ TEST_F(GuideFlowTest, LevelsThreeAndFourPointAtHintAndShuffleUntilPressed) {
     }
 }
 
+TEST_F(GuideFlowTest, ASecondShowWhileOneIsShownOpensNoOther) {
+    PlayGuided(1);
+    ASSERT_NE(Guide(), nullptr);
+    const size_t groups = Menu()->CurrentPage()->groups.size();
+    Board()->GiodeShow();
+    Step(0.1f);
+    EXPECT_EQ(Menu()->CurrentPage()->groups.size(), groups);
+}
+
 TEST_F(GuideFlowTest, LevelThreeWithGuide3StoredClosesAtOnce) {
     engine::Prefs::SetString("guide_3", "done");
     Play(3);
