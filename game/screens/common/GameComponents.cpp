@@ -21,6 +21,7 @@
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
 #include "game/screens/daily/DailyComponents.h"
+#include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
 
@@ -60,6 +61,7 @@ void RegisterGameComponents() {
     ui::RegisterHomeComponents();
     ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
+    ui::RegisterGuideComponents();
 }
 
 }  // namespace game
