@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
-#include "game/screens/common/LaterParts.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
