@@ -1,6 +1,9 @@
 #include "desktop/ShowTargets.h"
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "engine/core/Log.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/ads/NoAdDialog.h"
 #include "game/screens/board/AddSquareBarDialog.h"
 #include "game/screens/board/GameController.h"
@@ -17,6 +20,12 @@ const std::vector<ShowTarget>& ShowTargets() {
     static const std::vector<ShowTarget> targets = {
         {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
         {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
+        // The login page, as the account login opens it.
+        {"TNPass", false, [] {
+             gameclient::Client* client = gameclient::Client::Ins();
+             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "",
+                                nullptr, ui::TNPassUIType::Login);
+         }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
         {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},
