@@ -48,6 +48,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* left;  // the front view after one press
     } cases[] = {
         {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
+        {"TNPass", "MainBoard"},
         {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.

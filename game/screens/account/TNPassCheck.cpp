@@ -70,9 +70,10 @@ bool TNPassCheck::IsCardName(std::string_view utf8) {
 }
 
 bool TNPassCheck::IsCardID(std::string_view text) {
+    // The old form ends in three sequence digits, so it is 15 characters long.
     static const std::regex pattern(
         R"(^[1-9]\d{5}(18|19|([23]\d))\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}[0-9Xx]$)"
-        R"(|^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{2}$)");
+        R"(|^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}$)");
     return Matches(text, pattern);
 }
 
