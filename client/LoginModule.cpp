@@ -5,6 +5,7 @@
 
 #include "client/Client.h"
 #include "client/ClientConfig.h"
+#include "client/EventManager.h"
 #include "client/NativeModule.h"
 #include "client/TNPassLogin.h"
 #include "engine/native/NativeHost.h"
@@ -40,9 +41,21 @@ void LoginModule::Init(std::function<void()> onDone) {
         LoginData = result;
         if (onDone) onDone();
         if (alive.expired()) return;
-        if (LoginData && !TNPassLogin::isBindCard)
-            TNPassScreens::ShowPanel(TNPassLogin::AppID, nullptr,
-                                     static_cast<int>(TNPassUIType::BindCard));
+        if (LoginData && !TNPassLogin::isBindCard) AskToBind();
+    });
+}
+
+void LoginModule::AskToBind() {
+    // The home screen covers whatever the start-up opened before it, so the binding page waits
+    // for it.
+    std::weak_ptr<bool> alive = alive_;
+    bindHandle_ = EventManager::MainBoardShow.Register([this, alive](const ClientEvent&,
+                                                                     const ClientEvent::Args&) {
+        if (alive.expired()) return;
+        EventManager::MainBoardShow.Remove(bindHandle_);
+        bindHandle_ = 0;
+        TNPassScreens::ShowPanel(TNPassLogin::AppID, nullptr,
+                                 static_cast<int>(TNPassUIType::BindCard));
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // LoginModule: logs the player in through the native channel or, when the configuration's
 // UseTarn is on or an account name is stored, through the maker's account service
-// (TNPassLogin) with its panel. With the account service, Init waits for the automatic login
-// and then asks an account without real-name binding to bind one.
+// (TNPassLogin) with its panel. With the account service, Init waits for the automatic login;
+// an account without real-name binding then gets the binding page over the home screen.
 
 #include <functional>
 #include <memory>
@@ -34,6 +34,9 @@ class LoginModule : public BaseModule {
     std::optional<kitbase::json::JObject> LoginData;
 
   private:
+    void AskToBind();  // the BindCard page, once the home screen shows
+
+    int bindHandle_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // late replies check it
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/ClientConfig.h"
+#include "client/EventManager.h"
 #include "client/LoginModule.h"
 #include "client/TNPassLogin.h"
 #include "client/TNPassScreens.h"
@@ -336,6 +337,9 @@ TEST_F(AccountLoginTest, StartUpLogsInAutomaticallyAndAsksOnlyAnUnboundAccountTo
         ASSERT_TRUE(client->Login->LoginData);
         EXPECT_EQ((*client->Login->LoginData)["appid"].AsString(), "app-9");
         EXPECT_EQ((*client->Login->LoginData)["openid"].AsString(), "open-42");
+        EXPECT_TRUE(pages_.empty()) << "the binding page waits for the home screen";
+        EventManager::MainBoardShow.Trigger();
+        EventManager::MainBoardShow.Trigger();
         if (bound)
             EXPECT_TRUE(pages_.empty());
         else
