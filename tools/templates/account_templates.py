@@ -51,8 +51,8 @@ def link(name, pos, key, call, w=380, active=True):
         [node("Text", stretch(), comps_text)], active)
 
 
-def title(key):
-    return label("Title", key, rect((0, 520), (800, 110)), 70, INK)
+def title(key, size=70):
+    return label("Title", key, rect((0, 520), (800, 110)), size, INK)
 
 
 def login_page():
@@ -106,8 +106,8 @@ def find_password_page():
 def bind_card_page():
     path = ROOT + "BindCard"
     return node("BindCard", stretch(), [], [
-        title("TNPass_BindCard_Title"),
-        node("Tip", rect((0, 380), (800, 140)), [
+        title("TNPass_BindCard_Title", 58),
+        node("Tip", rect((0, 370), (800, 140)), [
             text("", 40, INK, bold=False), {"type": "TextHelper", "Key": "TNPass_BindCard_Tip"}]),
         field(path + "/Name", 200, "TNPass_BindCard_Name_Init", limit=20),
         field(path + "/CardID", 40, "TNPass_BindCard_ID_Init", limit=18),
