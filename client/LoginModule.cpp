@@ -27,7 +27,8 @@ NativeModule* Native() {
 }  // namespace
 
 void LoginModule::Init(std::function<void()> onDone) {
-    if (NativeModule* native = Native()) native->RegisterEvent("User.Logout", [](const NativeAnswer&) {});
+    if (NativeModule* native = Native())
+        native->RegisterEvent("User.Logout", [](const NativeAnswer&) {});
     ClientConfig* config = Config();
     if (config && !config->UseTarn && !TNPassLogin::Username().empty()) config->UseTarn = true;
     if (!config || !config->UseTarn) {
@@ -49,14 +50,14 @@ void LoginModule::AskToBind() {
     // The home screen covers whatever the start-up opened before it, so the binding page waits
     // for it.
     std::weak_ptr<bool> alive = alive_;
-    bindHandle_ = EventManager::MainBoardShow.Register([this, alive](const ClientEvent&,
-                                                                     const ClientEvent::Args&) {
-        if (alive.expired()) return;
-        EventManager::MainBoardShow.Remove(bindHandle_);
-        bindHandle_ = 0;
-        TNPassScreens::ShowPanel(TNPassLogin::AppID, nullptr,
-                                 static_cast<int>(TNPassUIType::BindCard));
-    });
+    bindHandle_ = EventManager::MainBoardShow.Register(
+        [this, alive](const ClientEvent&, const ClientEvent::Args&) {
+            if (alive.expired()) return;
+            EventManager::MainBoardShow.Remove(bindHandle_);
+            bindHandle_ = 0;
+            TNPassScreens::ShowPanel(TNPassLogin::AppID, nullptr,
+                                     static_cast<int>(TNPassUIType::BindCard));
+        });
 }
 
 void LoginModule::Login(bool isAuto, LoginCallback cb) {
@@ -71,10 +72,11 @@ void LoginModule::Login(bool isAuto, LoginCallback cb) {
         if (cb) cb(std::nullopt);
         return;
     }
-    native->Login(kitbase::json::JObject{{"autoVisitor", isAuto}, {"deviceid", native->GetDeviceID()}},
-                  [cb = std::move(cb)](const NativeAnswer& answer) {
-                      if (cb) cb(answer);
-                  });
+    native->Login(
+        kitbase::json::JObject{{"autoVisitor", isAuto}, {"deviceid", native->GetDeviceID()}},
+        [cb = std::move(cb)](const NativeAnswer& answer) {
+            if (cb) cb(answer);
+        });
 }
 
 void LoginModule::Logout() {

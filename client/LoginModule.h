@@ -15,7 +15,14 @@
 namespace gameclient {
 
 // The account panel's pages.
-enum class TNPassUIType { UserAgreement = 0, Login = 1, Register = 2, FindPassword = 3, BindCard = 4, About = 5 };
+enum class TNPassUIType {
+    UserAgreement = 0,
+    Login = 1,
+    Register = 2,
+    FindPassword = 3,
+    BindCard = 4,
+    About = 5
+};
 
 class LoginModule : public BaseModule {
   public:

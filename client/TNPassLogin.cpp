@@ -121,10 +121,8 @@ void TNPassLogin::Reset() {
 }
 
 JObject TNPassLogin::LoginResultObject() {
-    return JObject{{"type", std::string(TNPASS_NAME)},
-                   {"appid", AppID},
-                   {"openid", OpenID},
-                   {"token", Token}};
+    return JObject{
+        {"type", std::string(TNPASS_NAME)}, {"appid", AppID}, {"openid", OpenID}, {"token", Token}};
 }
 
 // --- requests ---
@@ -139,8 +137,7 @@ void TNPassLogin::Post(std::string_view operation, std::string_view path,
         engine::Log::Info(line);
     }
     if (!HasService()) {
-        engine::Log::Warning("[TNPass] " + std::string(operation) +
-                             ": no account address is set");
+        engine::Log::Warning("[TNPass] " + std::string(operation) + ": no account address is set");
         if (cb) cb(std::nullopt);
         return;
     }
@@ -255,8 +252,8 @@ void TNPassLogin::BindCard(const std::string& cardName, const std::string& cardI
 
 std::string TNPassLogin::UserCenterAddress() {
     if (!HasUserCenter()) return {};
-    const JObject data{{"appid", AppID},       {"device", DeviceID()},    {"openid", OpenID},
-                       {"token", Token},       {"username", Username()}, {"redirect", 0}};
+    const JObject data{{"appid", AppID}, {"device", DeviceID()},   {"openid", OpenID},
+                       {"token", Token}, {"username", Username()}, {"redirect", 0}};
     return Current().userCenterUrl + std::string(USER_CENTER_PATH) +
            "?data=" + PercentEncode(data.ToString());
 }

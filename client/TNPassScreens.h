@@ -20,7 +20,7 @@ class TNPassScreens {
   public:
     struct Handlers {
         std::function<void(const std::string& text)> tip;  // CommonTip
-        std::function<void()> showWait;                     // WaitTip
+        std::function<void()> showWait;                    // WaitTip
         std::function<void()> hideWait;
         // TNPassUI.Show(appId, onLogin, page)
         std::function<void(const std::string& appId, LoginCallback onLogin, int page)> showPanel;

@@ -16,7 +16,14 @@ const SecretSchema* Schema() {
         SecretServiceStore::kSchema,
         SECRET_SCHEMA_NONE,
         {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -49,9 +56,9 @@ bool SecretServiceStore::Store(std::string_view key, std::string_view secret) {
     const std::string k(key);
     const std::string s(secret);
     GError* error = nullptr;
-    const gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT,
-                                                   "Tilestack account", s.c_str(), nullptr,
-                                                   &error, "key", k.c_str(), nullptr);
+    const gboolean ok =
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Tilestack account",
+                                   s.c_str(), nullptr, &error, "key", k.c_str(), nullptr);
     Report("could not keep a secret", error);
     return ok != FALSE;
 }
@@ -59,7 +66,8 @@ bool SecretServiceStore::Store(std::string_view key, std::string_view secret) {
 std::optional<std::string> SecretServiceStore::Lookup(std::string_view key) {
     const std::string k(key);
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "key", k.c_str(), nullptr);
+    gchar* found =
+        secret_password_lookup_sync(Schema(), nullptr, &error, "key", k.c_str(), nullptr);
     Report("could not read a secret", error);
     if (!found) return std::nullopt;
     std::string out(found);

@@ -127,15 +127,16 @@ TEST_F(AccountLoginTest, EachOperationPostsItsFieldsInOrderOverVerifiedTls) {
         std::string body;
     } cases[] = {
         {kLoginPath,
-         [](bool& done) { TNPassLogin::Login("player_01", "pw+1234", [&done](auto&) { done = true; }); },
+         [](bool& done) {
+             TNPassLogin::Login("player_01", "pw+1234", [&done](auto&) { done = true; });
+         },
          "username=player_01&pwd=pw%2B1234&appid=app-7&device=" + device + "&version=1000000"},
         {kRegisterPath,
          [](bool& done) {
              TNPassLogin::Register("new_user", "a@b[c]d", [&done](auto&) { done = true; });
          },
          "username=new_user&pwd=a%40b%5Bc%5Dd&appid=app-7&device=" + device + "&version=1000000"},
-        {kVisitorPath,
-         [](bool& done) { TNPassLogin::QuickLogin([&done](auto&) { done = true; }); },
+        {kVisitorPath, [](bool& done) { TNPassLogin::QuickLogin([&done](auto&) { done = true; }); },
          "appid=app-7&device=" + device + "&version=1000000"},
         {kBindPath,
          [](bool& done) {
@@ -216,8 +217,8 @@ TEST_F(AccountLoginTest, TheReplyEnvelopeDecidesTheResultAndTheTip) {
 
 TEST_F(AccountLoginTest, TransportFailuresAndTimeOutsAnswerNoneWithTheNetworkTip) {
     StartClient();
-    const std::string tip = kitbase::localization::LocalizedUtil::T(
-        "GAMECLIENT_TNPASSLOGIN_REQUESTCALLBACK_1");
+    const std::string tip =
+        kitbase::localization::LocalizedUtil::T("GAMECLIENT_TNPASSLOGIN_REQUESTCALLBACK_1");
     // Refused connection.
     testing_support::RawSocket closed(false);
     std::string refused = closed.Url("");
@@ -293,9 +294,10 @@ TEST_F(AccountLoginTest, AutoLoginNeedsBothAStoredNameAndAKeptPassword) {
         const char* name;
         const char* password;  // null: none kept
         bool posts;
-    } cases[] = {
-        {"", nullptr, false}, {"player_01", nullptr, false}, {"", "pw+1234", false},
-        {"player_01", "pw+1234", true}};
+    } cases[] = {{"", nullptr, false},
+                 {"player_01", nullptr, false},
+                 {"", "pw+1234", false},
+                 {"player_01", "pw+1234", true}};
     for (const Case& c : cases) {
         PlayerPrefsAES::SetString(TNPassLogin::TNPASS_USERNAME, c.name);
         if (c.password)
@@ -375,10 +377,14 @@ TEST_F(AccountLoginTest, OnlyHttpsOrLoopbackAddressesAreTaken) {
         const char* url;
         bool taken;
     } cases[] = {
-        {"https://accounts.example.com/", true}, {"http://127.0.0.1:8080", true},
-        {"http://localhost/", true},             {"http://accounts.example.com", false},
-        {"http://127.0.0.1.evil.example", false}, {"ftp://127.0.0.1", false},
-        {"https://", false},                     {"", true},
+        {"https://accounts.example.com/", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost/", true},
+        {"http://accounts.example.com", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"ftp://127.0.0.1", false},
+        {"https://", false},
+        {"", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TNPassLogin::SetSettings({c.url, c.url, c.url, ""}), c.taken) << c.url;
@@ -457,9 +463,9 @@ TEST_F(AccountLoginTest, TheLogHoldsNoPasswordTokenIdNumberReplyOrUserCentreAddr
     engine::Log::SetVerbose(false);
     bool loggedOperation = false;
     for (const std::string& line : lines_) {
-        for (const char* secret : {"Typed-pw77", "Other-pw88", "Secr3t+pw", "tok-98765",
-                                   "11010519491231002X", "name-taken-body", "bind-refused-body",
-                                   "open-42", "/user/my.html", "data="})
+        for (const char* secret :
+             {"Typed-pw77", "Other-pw88", "Secr3t+pw", "tok-98765", "11010519491231002X",
+              "name-taken-body", "bind-refused-body", "open-42", "/user/my.html", "data="})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         if (line.find("[TNPass] Login") != std::string::npos &&
             line.find("player_01") != std::string::npos)

@@ -41,8 +41,10 @@ class AccountPeer {
                 std::lock_guard lock(mutex_);
                 requests_.push_back({req.path, req.body});
                 auto it = replies_.find(req.path);
-                if (it != replies_.end()) reply = it->second;
-                else reply = {404, "", false};
+                if (it != replies_.end())
+                    reply = it->second;
+                else
+                    reply = {404, "", false};
             }
             if (reply.hold) gate_.Wait();
             res.status = reply.status;

@@ -45,8 +45,7 @@ std::optional<std::u32string> CodePoints(std::string_view text) {
 }
 
 bool NameCharacter(char32_t c) {
-    return (c >= 0x4E00 && c <= 0x9FA5) || (c >= 0xF900 && c <= 0xFA2D) || c == 0x00B7 ||
-           c == U's';
+    return (c >= 0x4E00 && c <= 0x9FA5) || (c >= 0xF900 && c <= 0xFA2D) || c == 0x00B7 || c == U's';
 }
 
 }  // namespace
@@ -98,8 +97,7 @@ std::optional<std::string> TNPassCheck::Register(bool agreed, std::string_view u
     return std::nullopt;
 }
 
-std::optional<std::string> TNPassCheck::BindCard(std::string_view name,
-                                                 std::string_view cardID) {
+std::optional<std::string> TNPassCheck::BindCard(std::string_view name, std::string_view cardID) {
     if (name.empty()) return "请输入姓名";
     if (!IsCardName(name)) return "您输入的姓名不正确";
     if (cardID.empty()) return "请输入身份证号";

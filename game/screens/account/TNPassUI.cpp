@@ -86,8 +86,8 @@ int LocalYear() {
 
 // --- opening ---
 
-void TNPassUI::Show(const std::string& appId, gameclient::LoginCallback onLogin,
-                    TNPassUIType type, OnCallBack onCallBack) {
+void TNPassUI::Show(const std::string& appId, gameclient::LoginCallback onLogin, TNPassUIType type,
+                    OnCallBack onCallBack) {
     TNPassLogin::SetAppID(appId);
     game::MenuStack* menu = game::MenuStack::Ins();
     if (!menu) {
@@ -132,8 +132,8 @@ void TNPassUI::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void TNPassUI::SetData() {
     gameclient::ClientConfig* config = Config();
     const bool service = TNPassLogin::HasService();
-    SetActive(goFindPasswordButton, config && config->SupportQRCode && OpenChannel() &&
-                                        TNPassLogin::HasFindPassword());
+    SetActive(goFindPasswordButton,
+              config && config->SupportQRCode && OpenChannel() && TNPassLogin::HasFindPassword());
     if (engine::Text* tip = txtTip.Get()) {
         tip->node()->SetActive(TVMode());
         tip->SetText(std::string(TNPassLogin::LoginTip));
@@ -150,10 +150,9 @@ void TNPassUI::SetData() {
     if (engine::InputField* f = inpLoginPassword.Get()) f->SetTextWithoutNotify(password);
     if (engine::Text* version = txtVersion.Get()) {
         const std::string v = config && config->Version ? *config->Version : std::string();
-        version->SetText("v" + v + "\n<size=25>" +
-                         kitbase::localization::LocalizedUtil::T("TNPass_About_Maker",
-                                                                 LocalYear()) +
-                         "</size>");
+        version->SetText(
+            "v" + v + "\n<size=25>" +
+            kitbase::localization::LocalizedUtil::T("TNPass_About_Maker", LocalYear()) + "</size>");
     }
     ShowUI(uiType);
 }
@@ -289,8 +288,7 @@ void TNPassUI::DoPrivacy() {
 void TNPassUI::DoFeedBack() {
     gameclient::ClientConfig* config = Config();
     gameclient::Client* client = gameclient::Client::Ins();
-    if (config && config->FeedbackURL && !config->FeedbackURL->empty() && client &&
-        client->Native)
+    if (config && config->FeedbackURL && !config->FeedbackURL->empty() && client && client->Native)
         client->Native->OpenNativeView(*config->FeedbackURL);
 }
 

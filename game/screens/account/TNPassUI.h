@@ -66,8 +66,8 @@ class TNPassUI : public kitbase::ui::UIBehaviour, public kitbase::ui::IUIShowArg
     engine::Ref<engine::Toggle> togLoginCheck, togRegiserCheck;
     std::vector<engine::Ref<engine::Node>> goCNs, goENs;
 
-    std::string username, password;                      // last taken from the login fields
-    std::optional<kitbase::json::JObject> loginData;     // the last login result
+    std::string username, password;                   // last taken from the login fields
+    std::optional<kitbase::json::JObject> loginData;  // the last login result
     TNPassUIType uiType = TNPassUIType::Login;
 
     void OnUIShowArgs(const kitbase::ui::UIArgs& args) override;
@@ -88,8 +88,8 @@ class TNPassUI : public kitbase::ui::UIBehaviour, public kitbase::ui::IUIShowArg
     void DoFeedBack();
     void HideFeedBackBtn();
     void ReqCallback(const std::optional<kitbase::json::JObject>& result, bool agreed);
-    void DoClose();   // completes: OnLogin with loginData, then closes
-    void OnClose();   // the close button and the back key: closes, OnLogin hears none
+    void DoClose();  // completes: OnLogin with loginData, then closes
+    void OnClose();  // the close button and the back key: closes, OnLogin hears none
 
   protected:
     void OnDestroy() override;

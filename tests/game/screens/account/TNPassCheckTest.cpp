@@ -41,8 +41,9 @@ TEST(TNPassCheckTest, UserNamesAreSixToSixteenLettersDigitsOrUnderscores) {
         const char* name;
         bool ok;
     } cases[] = {
-        {"abc_12", true},  {"ABCdef0123456789", true}, {"abc12", false},
-        {"abcdefghijklmnopq", false}, {"abc-123", false}, {"abc 123", false},
+        {"abc_12", true},      {"ABCdef0123456789", true},
+        {"abc12", false},      {"abcdefghijklmnopq", false},
+        {"abc-123", false},    {"abc 123", false},
         {"张三abcdef", false}, {"abcdef\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TNPassCheck::IsUserName(c.name), c.ok) << c.name;
@@ -53,10 +54,11 @@ TEST(TNPassCheckTest, PasswordsTakeTheRangeFromEqualsToUnderscore) {
         const char* password;
         bool ok;
     } cases[] = {
-        {"abc@123", true},  {"abc[123", true},  {"a\\b]c^d_", true}, {"a=b>c?d<", true},
-        {"a+b.c,d", true},  {"ABCDEF", true},   {"abc 123", false},  {"abc!123", false},
-        {"abc-123", false}, {"abc/123", false}, {"abc~123", false},  {"abc`123", false},
-        {"abc{123", false}, {"ab+12", false},   {"abcdefghij+123456", false},
+        {"abc@123", true},          {"abc[123", true},     {"a\\b]c^d_", true},
+        {"a=b>c?d<", true},         {"a+b.c,d", true},     {"ABCDEF", true},
+        {"abc 123", false},         {"abc!123", false},    {"abc-123", false},
+        {"abc/123", false},         {"abc~123", false},    {"abc`123", false},
+        {"abc{123", false},         {"ab+12", false},      {"abcdefghij+123456", false},
         {"abcdefghi+123456", true}, {"密码abcdef", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TNPassCheck::IsPassword(c.password), c.ok) << c.password;
@@ -70,12 +72,18 @@ TEST(TNPassCheckTest, CardNamesAreTwoToTwentyIdeographsDotsOrTheLetterS) {
         std::string name;
         bool ok;
     } cases[] = {
-        {"张三", true},           {"阿依·买买提", true}, {"张s", true},
-        {"\xEF\xA4\x80\xE4\xB8\x89", true},  // U+F900, a compatibility ideograph
+        {"张三", true},
+        {"阿依·买买提", true},
+        {"张s", true},
+        {"\xEF\xA4\x80\xE4\xB8\x89", true},   // U+F900, a compatibility ideograph
         {"\xE9\xBE\xA6\xE4\xB8\x89", false},  // U+9FA6, past the range
-        {twenty, true},           {twentyOne, false},   {"张", false},
-        {"Zhang San", false},     {"张 三", false},     {"张三1", false},
-        {"\xE5\xBC", false},      // cut in the middle of a character
+        {twenty, true},
+        {twentyOne, false},
+        {"张", false},
+        {"Zhang San", false},
+        {"张 三", false},
+        {"张三1", false},
+        {"\xE5\xBC", false},              // cut in the middle of a character
         {"\xC0\xB7\xE5\xBC\xA0", false},  // an overlong form of the middle dot
     };
     for (const Case& c : cases) EXPECT_EQ(TNPassCheck::IsCardName(c.name), c.ok) << c.name;
@@ -86,17 +94,17 @@ TEST(TNPassCheckTest, IdNumbersAreTheEighteenOrFifteenCharacterForms) {
         const char* id;
         bool ok;
     } cases[] = {
-        {"11010519491231002X", true}, {"11010519491231002x", true},
-        {"110105194912310021", true}, {"110105200001010011", true},
-        {"110105391001310011", true},  // the pattern admits years up to 3999
-        {"110105491231002", true},    // 15 digits
-        {"11010549123100", false},    // 14 digits
+        {"11010519491231002X", true},  {"11010519491231002x", true},
+        {"110105194912310021", true},  {"110105200001010011", true},
+        {"110105391001310011", true},   // the pattern admits years up to 3999
+        {"110105491231002", true},      // 15 digits
+        {"11010549123100", false},      // 14 digits
         {"110105174912310021", false},  // year 17xx
         {"110105194913310021", false},  // month 13
         {"110105194912320021", false},  // day 32
         {"010105194912310021", false},  // leading zero
-        {"1101051949123100", false},    {"11010519491231002Y", false},
-        {"110105491331002", false},     {"", false},
+        {"1101051949123100", false},   {"11010519491231002Y", false},
+        {"110105491331002", false},    {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TNPassCheck::IsCardID(c.id), c.ok) << c.id;
 }

@@ -48,13 +48,13 @@ TEST_F(TNPassStartUpTest, AnUnboundAccountIsAskedToBindOverTheHomeScreen) {
         SCOPED_TRACE(bound ? "bound" : "unbound");
         kitbase::security::PlayerPrefsAES::SetString(TNPassLogin::TNPASS_USERNAME, "player_01");
         secrets_->Store(TNPassLogin::TNPASS_PASSWORD, "pw+1234");
-        peer_->Answer("/ucenter/user/login_with_username",
-                      {200, kitbase::json::JObject{
-                                {"code", 0},
-                                {"data", kitbase::json::JObject{{"open_id", "open-1"},
-                                                                {"token", "tok-1"},
-                                                                {"id_card", bound}}}}
-                                .ToString()});
+        peer_->Answer(
+            "/ucenter/user/login_with_username",
+            {200, kitbase::json::JObject{{"code", 0},
+                                         {"data", kitbase::json::JObject{{"open_id", "open-1"},
+                                                                         {"token", "tok-1"},
+                                                                         {"id_card", bound}}}}
+                      .ToString()});
         ui::MenuScene::Register();
         engine::SceneManager::LoadScene(ui::MenuScene::kName);
         for (int i = 0; i < 900 && !ui::MainBoard::Ins(); ++i) {

@@ -62,8 +62,8 @@ class TNPassUITest : public screens_test::ScreensFixture {
         });
         peer_.emplace(dir_.Path());
         TNPassLogin::Reset();
-        TNPassLogin::SetSettings({peer_->Origin(), peer_->Origin(), peer_->Origin(),
-                                  peer_->CaFile()});
+        TNPassLogin::SetSettings(
+            {peer_->Origin(), peer_->Origin(), peer_->Origin(), peer_->CaFile()});
         secrets_ = std::make_shared<engine::MemorySecretStore>();
         engine::SecretStore::Install(secrets_);
     }
@@ -78,7 +78,8 @@ class TNPassUITest : public screens_test::ScreensFixture {
 
     // Opens the panel on a page; every OnLogin call lands in calls_.
     TNPassUI* Open(TNPassUIType page) {
-        TNPassUI::Show("app-7", [this](const LoginResult& r) { calls_.push_back(r); }, page);
+        TNPassUI::Show(
+            "app-7", [this](const LoginResult& r) { calls_.push_back(r); }, page);
         Step(0.1f);
         return TNPassUI::Opened();
     }
@@ -331,7 +332,9 @@ TEST_F(TNPassUITest, ButtonsWithoutTheirAddressHide) {
     struct Case {
         bool service, reset;
         const char* typeName;
-    } cases[] = {{true, true, "test"}, {false, false, "test"}, {true, true, "google_play"},
+    } cases[] = {{true, true, "test"},
+                 {false, false, "test"},
+                 {true, true, "google_play"},
                  {true, false, "test"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typeName) + (c.service ? " service" : "") +
@@ -341,11 +344,10 @@ TEST_F(TNPassUITest, ButtonsWithoutTheirAddressHide) {
                                   c.reset ? peer_->Origin() : "", peer_->CaFile()});
         TNPassUI* panel = Open(TNPassUIType::Login);
         ASSERT_NE(panel, nullptr);
-        for (const char* path : {"Content/Login/LoginBtn", "Content/Login/QuickLoginBtn",
-                                 "Content/Login/RegisterBtn"})
+        for (const char* path :
+             {"Content/Login/LoginBtn", "Content/Login/QuickLoginBtn", "Content/Login/RegisterBtn"})
             EXPECT_EQ(panel->node()->FindChild(path)->ActiveInHierarchy(), c.service) << path;
-        EXPECT_EQ(Shows(panel->goFindPasswordButton),
-                  c.reset && std::string(c.typeName) == "test");
+        EXPECT_EQ(Shows(panel->goFindPasswordButton), c.reset && std::string(c.typeName) == "test");
         panel->ShowUI(TNPassUIType::About);
         EXPECT_EQ(panel->node()->FindChild("Content/About/TermsBtn")->ActiveInHierarchy(),
                   c.service);
