@@ -82,6 +82,16 @@ std::string T(std::string_view key) {
     return kitbase::localization::LocalizedUtil::T(key);
 }
 
+// With the configuration's Log on: the operation, app id, device id, version and user name.
+void LogRequest(std::string_view operation, const std::string& username) {
+    if (!Verbose()) return;
+    std::string line = "[TNPass] " + std::string(operation) + " appid=" + TNPassLogin::AppID +
+                       " device=" + DeviceID() +
+                       " version=" + std::string(TNPassLogin::TNPASS_VERSION);
+    if (!username.empty()) line += " username=" + username;
+    engine::Log::Info(line);
+}
+
 engine::HttpOptions Options() {
     engine::HttpOptions options;
     options.caFile = Current().caFile;
@@ -130,12 +140,7 @@ JObject TNPassLogin::LoginResultObject() {
 void TNPassLogin::Post(std::string_view operation, std::string_view path,
                        const std::vector<std::pair<std::string, std::string>>& form,
                        const std::string& username, LoginCallback cb) {
-    if (Verbose()) {
-        std::string line = "[TNPass] " + std::string(operation) + " appid=" + AppID +
-                           " device=" + DeviceID() + " version=" + std::string(TNPASS_VERSION);
-        if (!username.empty()) line += " username=" + username;
-        engine::Log::Info(line);
-    }
+    LogRequest(operation, username);
     if (!HasService()) {
         engine::Log::Warning("[TNPass] " + std::string(operation) + ": no account address is set");
         if (cb) cb(std::nullopt);
@@ -217,7 +222,7 @@ LoginResult TNPassLogin::RequestCallback(const std::optional<std::string>& error
 
 void TNPassLogin::BindCard(const std::string& cardName, const std::string& cardID,
                            std::function<void(bool)> cb) {
-    if (Verbose()) engine::Log::Info("[TNPass] BindCard appid=" + AppID);
+    LogRequest("BindCard", {});
     if (!HasService()) {
         engine::Log::Warning("[TNPass] BindCard: no account address is set");
         isBindCard = false;

@@ -132,8 +132,9 @@ void TNPassUI::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void TNPassUI::SetData() {
     gameclient::ClientConfig* config = Config();
     const bool service = TNPassLogin::HasService();
-    SetActive(goFindPasswordButton,
-              config && config->SupportQRCode && OpenChannel() && TNPassLogin::HasFindPassword());
+    // On TV the reset page is a QR code, so the button needs something that draws one.
+    SetActive(goFindPasswordButton, config && config->SupportQRCode && OpenChannel() &&
+                                        TNPassLogin::HasFindPassword() && (!TVMode() || Maker()));
     if (engine::Text* tip = txtTip.Get()) {
         tip->node()->SetActive(TVMode());
         tip->SetText(std::string(TNPassLogin::LoginTip));

@@ -361,11 +361,16 @@ TEST_F(TNPassUITest, OnTvTheForgotPasswordButtonShowsAQRCodeOfTheResetPage) {
     Config().TVMode = true;
     Config().SupportQRCode = true;
     std::vector<std::string> encoded;
+    TNPassUI* panel = Open(TNPassUIType::Login);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Shows(panel->goFindPasswordButton)) << "nothing draws the QR code";
+    panel->OnClose();
+    Step(0.2f);
     TNPassUI::SetQRMaker([&](const std::string& text) {
         encoded.push_back(text);
         return std::shared_ptr<engine::Texture>();
     });
-    TNPassUI* panel = Open(TNPassUIType::Login);
+    panel = Open(TNPassUIType::Login);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Shows(panel->txtTip.Get() ? engine::Ref<engine::Node>(panel->txtTip->node())
                                           : engine::Ref<engine::Node>()));
