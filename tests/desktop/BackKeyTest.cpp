@@ -14,10 +14,6 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-    }
-
     void PressEscape() {
         pending_ = true;
         Step();

@@ -175,7 +175,7 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
     ASSERT_NE(fourth, nullptr);
     Click(fourth);
     Step();
-    EXPECT_EQ(BoardLevel(), 0);  // the locked cell opens no board
+    EXPECT_EQ(BoardLevel(), 0);
     EXPECT_EQ(ui::ModMenu::Ins()->TopGroup()->items.front().instance.Get(), list->node());
     engine::Node* third = list->levelScroller->ItemAt(2);
     ASSERT_NE(third, nullptr);
