@@ -177,7 +177,7 @@ void TNPassUI::ShowLogin() {
 
 void TNPassUI::ShowRegister() {
     ShowUI(TNPassUIType::Register);
-    SetActive(goArgeementTip, OpenChannel());
+    SetActive(goArgeementTip, OpenChannel() && TNPassLogin::HasService());
 }
 
 void TNPassUI::DoFindPassword() {

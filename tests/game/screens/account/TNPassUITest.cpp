@@ -348,6 +348,8 @@ TEST_F(TNPassUITest, ButtonsWithoutTheirAddressHide) {
              {"Content/Login/LoginBtn", "Content/Login/QuickLoginBtn", "Content/Login/RegisterBtn"})
             EXPECT_EQ(panel->node()->FindChild(path)->ActiveInHierarchy(), c.service) << path;
         EXPECT_EQ(Shows(panel->goFindPasswordButton), c.reset && std::string(c.typeName) == "test");
+        panel->ShowRegister();
+        EXPECT_EQ(Shows(panel->goArgeementTip), c.service && std::string(c.typeName) == "test");
         panel->ShowUI(TNPassUIType::About);
         EXPECT_EQ(panel->node()->FindChild("Content/About/TermsBtn")->ActiveInHierarchy(),
                   c.service);
