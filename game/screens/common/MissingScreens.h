@@ -19,11 +19,6 @@ class MissingScreens {
   public:
     struct Handlers {
         std::function<void(ItemType)> showShop;  // ShopDialog.Show(kind); None from the home
-        std::function<void()> showGuideBoard;    // GuideBoard.Show
-        std::function<bool()> isGuideShown;      // GuideBoard.Ins exists
-        std::function<void()> closeGuide;        // the shown guide step
-        std::function<void(int level)> guideNovice;  // GuideControllers.ins.Novice(level)
-        std::function<void(const std::vector<engine::Rect>&)> injectGuidePosRect;
         std::function<void()> showPiggyBank;
         std::function<void()> showRateUs;
         std::function<void()> showSpin;
@@ -43,7 +38,7 @@ class MissingScreens {
 
     // Whether a screen is there to open (its button is shown).
     static bool HasShop() { return static_cast<bool>(Set().showShop); }
-    static bool HasGuide() { return static_cast<bool>(Set().guideNovice); }
+    static bool HasGuide() { return false; }  // the older guide: in no scene of the game
     static bool HasPiggyBank() { return static_cast<bool>(Set().showPiggyBank); }
     static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
     static bool HasSign() { return static_cast<bool>(Set().showSign); }
@@ -53,11 +48,6 @@ class MissingScreens {
     static bool HasHelp() { return static_cast<bool>(Set().showHelp); }
 
     static void ShowShop(ItemType type);
-    static void ShowGuideBoard();
-    static bool IsGuideShown();
-    static void CloseGuide();
-    static void GuideNovice(int level);
-    static void InjectGuidePosRect(const std::vector<engine::Rect>& rects);
     static void ShowPiggyBank();
     static void ShowRateUs();
     static void ShowSpin();
