@@ -61,6 +61,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         {"NoAdDialog", "MainBoard"},
         {"SignDialog", "MainBoard"},
         {"SpinDialog", "MainBoard"},
+        {"TNPass", "MainBoard"},
         {"GameBoard", "PauseDialog"},
         {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},

@@ -14,6 +14,7 @@
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
+#include "game/screens/account/AccountScreens.h"
 #include "game/screens/board/ScreenComponents.h"
 #include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents() {
     ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
     ui::RegisterGuideComponents();
+    ui::RegisterAccountScreens();
 }
 
 }  // namespace game
