@@ -27,7 +27,7 @@ class CodeBoard : public engine::Behaviour {
     // The tile template: a root with a SquareCell, its "Body" and the body's "Icon".
     static std::shared_ptr<const engine::Template> MakeTileTemplate();
 
-    // The tiles of the data controller's level: pooled, pictured from the allocation, placed,
+    // The tiles of the data controller's level: pooled, pictured as dealt, placed,
     // registered, and lit or greyed by what covers them. Tiles of an earlier level are parked.
     void GenCells();
 

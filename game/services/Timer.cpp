@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/common/MenuStack.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ void Timer::StopByThis(engine::RoutineHandle handle) {
 }
 
 bool Timer::IsDialogShow() {
-    return EntryPoints::IsDialogShow();
+    return MenuStack::IsDialogShow();
 }
 
 void Timer::WaitDialog(std::function<void()> callback, float wait) {

@@ -4,7 +4,7 @@
 #include "game/services/GameEvents.h"
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -15,12 +15,12 @@ void AddSquareBarDialog::Show() {
 
 void AddSquareBarDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void AddSquareBarDialog::OnAdClick() {
     DataController* data = DataController::Instance();
-    if (data->eliminateAreaLength == kExtraLength) {
+    if (data->Puzzle().TrayLength() == kExtraLength) {
         ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK"));
         return;
     }
@@ -28,8 +28,8 @@ void AddSquareBarDialog::OnAdClick() {
     AdServiceShowVideo(
         [self] {
             DataController* d = DataController::Instance();
-            if (!self || self->IsClosing() || d->eliminateAreaLength == kExtraLength) return;
-            d->eliminateAreaLength = kExtraLength;
+            if (!self || self->IsClosing() || d->Puzzle().TrayLength() == kExtraLength) return;
+            d->Puzzle().OpenExtraSlot();
             ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK_1"));
             GameEvents::Trigger("AddCell");
             const auto key = LevelKey();
@@ -47,7 +47,7 @@ void AddSquareBarDialog::OnCloseClick() {
 void AddSquareBarDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     ResumeLevel();
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void ExtraCell::OnEnable() {
     if (engine::Node* add = Add.Get())
-        add->SetActive(DataController::Instance()->eliminateAreaLength < 8);
+        add->SetActive(DataController::Instance()->Puzzle().TrayLength() < 8);
     engine::Ref<ExtraCell> self(this);
     listener_ = GameEvents::Register("AddCell", [self] {
         if (!self) return;
@@ -22,7 +22,7 @@ void ExtraCell::OnDisable() {
 }
 
 void ExtraCell::OnAddClick() {
-    if (DataController::Instance()->eliminateAreaLength <= 7) AddSquareBarDialog::Show();
+    if (DataController::Instance()->Puzzle().TrayLength() <= 7) AddSquareBarDialog::Show();
 }
 
 }  // namespace game

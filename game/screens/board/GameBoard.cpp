@@ -14,7 +14,7 @@
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
 
@@ -42,7 +42,7 @@ void GameBoard::Show() {
     DataController* data = DataController::Instance();
     data->HoldGame(GateReason::Starting);
     kitbase::Tools::ClearPool();
-    data->isingame = true;
+    data->SetInGame(true);
     MenuStack* menu = MenuStack::Ins();
     if (!menu) {
         engine::Log::Error("[GameBoard] no menu stack");
@@ -52,7 +52,7 @@ void GameBoard::Show() {
         menu->Cover(std::vector<std::string>{kPath}, false,
                     kitbase::ui::UIArgs(data->PlayedLevel()));
     } catch (const std::exception& e) {
-        data->isingame = false;
+        data->SetInGame(false);
         engine::Log::Error(std::string("[GameBoard] ") + e.what());
     }
 }
@@ -95,7 +95,7 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 }
 
 void GameBoard::OnUIClose() {
-    DataController::Instance()->isingame = false;
+    DataController::Instance()->SetInGame(false);
     SingleUiBehaviour<GameBoard>::OnUIClose();
 }
 
@@ -129,7 +129,7 @@ void GameBoard::OnApplicationPause(bool paused) {
     if (paused) return;
     DataController* data = DataController::Instance();
     MenuStack* menu = MenuStack::Ins();
-    if (!data->isingame || !data->IsGameStart() || Ins() != this || !menu) return;
+    if (!data->IsInGame() || !data->IsGameStart() || Ins() != this || !menu) return;
     auto top = menu->TopGroup();
     if (!top) return;
     for (const auto& item : top->items) {
@@ -147,7 +147,7 @@ void GameBoard::ApplyBackground() {
 }
 
 void GameBoard::OnRevive() {
-    EntryPoints::PlayEffect("Audio/revive");
+    AudioManager::PlayEffect("Audio/revive");
     if (StoreCellController* tray = cellController.Get()) {
         for (int i = 0; i < 3; ++i) tray->RevokeLast();
     }
@@ -161,7 +161,7 @@ void GameBoard::GuideKey(const char* key) {
 }
 
 void GameBoard::NoProp(ItemType type) {
-    EntryPoints::PlayEffect("Audio/nomoney");
+    AudioManager::PlayEffect("Audio/nomoney");
     ShowTip(Localize("daojubuzu"));
     ShowShop(type);
 }
@@ -186,7 +186,7 @@ void GameBoard::Tip() {
     }
     if (DataController::Instance()->SearchThree4Eliminate()) {
         Spend(ItemType::Tips);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         StatEventTrigger("Use_Seek_Rune", LevelEntry(_level));
         return;
     }
@@ -204,7 +204,7 @@ void GameBoard::Revoke() {
     if (tray && tray->Revoke()) {
         StatEventTrigger("Use_Back_Rune", LevelEntry(_level));
         Spend(ItemType::Revoke);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         return;
     }
     ShowTip(Localize("wukenicaozuo"));
@@ -222,7 +222,7 @@ void GameBoard::ResetBoard() {
     Shuffle();
     StatEventTrigger("Use_Transform_Rune", LevelEntry(_level));
     Spend(ItemType::Refresh);
-    EntryPoints::PlayEffect("Audio/prop");
+    AudioManager::PlayEffect("Audio/prop");
 }
 
 void GameBoard::Shuffle() {

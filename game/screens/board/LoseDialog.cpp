@@ -7,7 +7,7 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -16,14 +16,14 @@ void LoseDialog::Show() {
     if (!Open(kPath)) return;
     GameEndInter("lose");
     data->SetGameStart(false);
-    data->isingame = false;
+    data->SetInGame(false);
     StatEventTrigger("Level_Failed", kitbase::json::JObject{
-                                         {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+                                         {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime())}});
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
-    EntryPoints::PlayEffect("Audio/lose");
+    AudioManager::PlayEffect("Audio/lose");
     if (engine::Node* spin = spinButton.Get()) spin->SetActive(LaterParts::HasSpin());
     if (engine::Node* theme = themeButton.Get()) theme->SetActive(LaterParts::HasTheme());
 }

@@ -7,7 +7,7 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/MiscConfig.h"
 
 namespace game {
@@ -16,8 +16,8 @@ void PauseDialog::Show(bool showInter) {
     if (!Open(kPath, kitbase::ui::UIArgs(showInter))) return;
     DataController* data = DataController::Instance();
     data->SetGameStart(false);
-    data->isPause = true;
-    EntryPoints::PlayEffect("Audio/dialog");
+    data->SetPause(true);
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -43,14 +43,14 @@ void PauseDialog::OnUIClose() {
     if (leaving_) return;
     DataController* data = DataController::Instance();
     ResumeLevel();
-    data->isPause = false;
-    EntryPoints::PlayEffect("Audio/dialog");
+    data->SetPause(false);
+    AudioManager::PlayEffect("Audio/dialog");
     const int64_t now = engine::Clock::Current().NowUnixSeconds();
     if (!showInter || now < data->PauseInterStamp) return;
     const uint64_t game = data->GameId();
     if (AdServiceShowInter("ReturnGame", [game] {
             DataController* d = DataController::Instance();
-            if (d->GameId() == game && d->isingame && !AnyOpen()) d->SetGameStart(true);
+            if (d->GameId() == game && d->IsInGame() && !AnyOpen()) d->SetGameStart(true);
         })) {
         data->SetGameStart(false);
     }
@@ -64,7 +64,7 @@ void PauseDialog::OnResumeClick() {
 void PauseDialog::OnHomeClick() {
     if (IsClosing()) return;
     leaving_ = true;
-    DataController::Instance()->isPause = false;
+    DataController::Instance()->SetPause(false);
     GameController::GoHome();
 }
 

@@ -5,7 +5,7 @@
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -48,7 +48,7 @@ void ReviveDialog::ReviveCoin() {
     }
     if (!paid) {
         ShowTip(Localize("PIGGYBANKDIALOG_TAKEOUT_3"));
-        EntryPoints::PlayEffect("Audio/nomoney");
+        AudioManager::PlayEffect("Audio/nomoney");
         return;
     }
     Revived();

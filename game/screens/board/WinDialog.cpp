@@ -7,7 +7,7 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/PlatformCalls.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -17,9 +17,9 @@ void WinDialog::Show(int star) {
     if (!Open(kPath, kitbase::ui::UIArgs(star))) return;
     GameEndInter("win");
     data->SetGameStart(false);
-    data->isingame = false;
+    data->SetInGame(false);
     StatEventTrigger("Level_Success", kitbase::json::JObject{
-                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime())}});
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -27,9 +27,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     star = s;
     DataController* data = DataController::Instance();
     const int level = data->PlayedLevel();
-    EntryPoints::PlayEffect("Audio/win");
-    if (Services::Common) Services::Common->SetLevel(level, star);
-    UnlockByLevel(level);
+    AudioManager::PlayEffect("Audio/win");
     if (data->ShouldEvaluate()) {
         ShowRateUs();
         data->ChangeEvaluteLevel();

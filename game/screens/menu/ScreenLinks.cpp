@@ -14,21 +14,13 @@
 #include "game/screens/home/HomeLinks.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/ModMenu.h"
-#include "game/services/EntryPoints.h"
 
 namespace ui {
 
 void ScreenLinks::Install() {
     game::DataController::Instance();
 
-    game::GameScene::InstallEntryPoints();
-    auto& core = game::EntryPoints::Set();
-    // A dialog lies over the page: the menu stack's top page holds more than one group.
-    core.isDialogShow = [] {
-        ModMenu* menu = ModMenu::Ins();
-        auto page = menu ? menu->CurrentPage() : nullptr;
-        return page && page->groups.size() > 1;
-    };
+    game::GameScene::Subscribe();
 
     auto& board = game::LaterParts::Set();
     board.showTip = [](const std::string& text) { CommonTip::Show(text); };

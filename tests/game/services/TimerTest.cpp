@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "json/JObject.h"
 #include "framework/util/Utils.h"
-#include "game/services/EntryPoints.h"
+#include "engine/assets/Template.h"
+#include "game/screens/common/MenuStack.h"
 #include "game/services/TimeUtil.h"
 #include "game/services/Timer.h"
 #include "game/services/TodayService.h"
@@ -61,14 +63,21 @@ TEST_F(TimerTest, LoopsStopsAndEndOfFrame) {
 }
 
 TEST_F(TimerTest, WaitDialogRunsQueuedCallbacksInOrderOnceNoDialogIsShown) {
-    bool dialog = true;
-    game::EntryPoints::Set().isDialogShow = [&] { return dialog; };
+    // The game's view stack with its main page and a dialog over it.
+    auto* menu = engine::Node::Create("Menu")->AddComponent<game::MenuStack>();
+    auto view = std::make_shared<engine::CodeTemplate>("View", [](engine::Node*) {});
+    using Stack = kitbase::ui::UIStack;
+    menu->Stack::Cover({view});
+    EXPECT_FALSE(Timer::IsDialogShow());
+    menu->Stack::Overlay({view});
+    EXPECT_TRUE(Timer::IsDialogShow());
     std::vector<int> ran;
     Timer::WaitDialog([&] { ran.push_back(1); }, 0.5f);
     Timer::WaitDialog([&] { ran.push_back(2); }, 0.0f);
     Step(3.0f, 0.1f);
     EXPECT_TRUE(ran.empty());
-    dialog = false;
+    menu->Back(true);
+    EXPECT_FALSE(Timer::IsDialogShow());
     Step(0.6f, 0.1f);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     ran.clear();
