@@ -60,6 +60,17 @@ engine::Vec2 StoreCellController::AnchorCentre(int i) const {
     return anchor->TransformPoint(anchor->GetRect().Center());
 }
 
+engine::TweenHandle StoreCellController::SlideTo(Node* tile, int i, float duration) {
+    Node* anchor = cells[static_cast<size_t>(i)].Get();
+    if (!anchor || tile->Parent() != anchor) return Tween::Move(tile, AnchorCentre(i), duration);
+    // In the slot's own space: the tile arrives where the slot is then, even if the tray moved.
+    const engine::Vec2 at = anchor->InverseTransformPoint(tile->WorldPosition());
+    const engine::Vec2 centre = anchor->GetRect().Center();
+    const engine::Vec2 to{tile->anchoredPosition.x + centre.x - at.x,
+                          tile->anchoredPosition.y + centre.y - at.y};
+    return Tween::MoveAnchored(tile, to, duration);
+}
+
 void StoreCellController::Park(Node* tile) {
     if (!tile) return;
     Tween::KillAll(tile);
@@ -88,7 +99,7 @@ void StoreCellController::MoveSlot(int from, int to, float delay) {
         return;
     }
     if (Node* anchor = cells[static_cast<size_t>(to)].Get()) tile->node()->SetParent(anchor, true);
-    engine::TweenHandle slide = Tween::Move(tile->node(), AnchorCentre(to), 0.2f);
+    engine::TweenHandle slide = SlideTo(tile->node(), to, 0.2f);
     if (!curve.Empty()) slide.Curve(curve);
     if (delay > 0.0f) slide.Delay(delay);
     // A tile still flying in keeps its landing report on the tween that now moves it.
@@ -111,7 +122,7 @@ void StoreCellController::ReceiveCell(SquareCell* cell) {
     views_[static_cast<size_t>(r.slot)] = Ref<SquareCell>(cell);
     Node* tile = cell->node();
     if (Node* anchor = cells[static_cast<size_t>(r.slot)].Get()) tile->SetParent(anchor, true);
-    engine::TweenHandle slide = Tween::Move(tile, AnchorCentre(r.slot), 0.3f);
+    engine::TweenHandle slide = SlideTo(tile, r.slot, 0.3f);
     Tween::Scale(tile, 1.0f, 0.3f);
     tweeners[static_cast<size_t>(r.slot)] = slide;
     Ref<StoreCellController> self(this);

@@ -73,6 +73,7 @@ class StoreCellController : public engine::Behaviour {
     TilePuzzle& Puzzle() const { return data->Puzzle(); }
     void Sync();
     engine::Vec2 AnchorCentre(int i) const;
+    engine::TweenHandle SlideTo(engine::Node* tile, int i, float duration);
     void MoveSlot(int from, int to, float delay);
     void Land(uint64_t game, int tile, int n);
     void Pop(SquareCell* gone, int slot);

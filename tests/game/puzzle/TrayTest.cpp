@@ -170,6 +170,24 @@ TEST_F(TrayTest, WorkAfterTheWinningTripleWaitsForItsPop) {
     EXPECT_TRUE(now);
 }
 
+// A window resize moves the tray while tiles fly and slide: they arrive where the slot is now.
+TEST_F(TrayTest, FlightsLandWhereTheirSlotIsWhenTheyArrive) {
+    TapAll({0, 1});
+    Step(0.1f);
+    Tap(0);  // slot 1; the B shifts to slot 2
+    Step(0.1f);
+    engine::Node* bar = Tray()->node();
+    bar->anchoredPosition = {bar->anchoredPosition.x + 150.0f, bar->anchoredPosition.y - 80.0f};
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* anchor = Tray()->cells[static_cast<size_t>(i)].Get();
+        const engine::Vec2 centre = anchor->TransformPoint(anchor->GetRect().Center());
+        const engine::Vec2 at = SlotCell(i)->node()->WorldPosition();
+        EXPECT_NEAR(at.x, centre.x, 0.5f) << "slot " << i;
+        EXPECT_NEAR(at.y, centre.y, 0.5f) << "slot " << i;
+    }
+}
+
 TEST_F(TrayTest, TwoTapsFiftyMillisecondsApartLandEachCheckOnce) {
     TapAll({0, 1, 1});
     Settle();
