@@ -68,6 +68,15 @@ Node* CodeBoard::Layer(int layer) const {
     return floors[static_cast<size_t>(layer - 1)].Get();
 }
 
+bool CodeBoard::StartLevel(int level) {
+    DataController* data = DataController::Instance();
+    if (!data->InitLevelData(level, true)) return false;
+    data->SetInGame(true);
+    GenCells();
+    data->ReleaseGame(GateReason::Starting);
+    return true;
+}
+
 void CodeBoard::GenCells() {
     DataController* data = DataController::Instance();
     // Tiles of the last game, hover copies and tiles still flying back included: the new

@@ -110,11 +110,7 @@ class PuzzleFixture : public ::testing::Test {
     // Deals the level on a new code-built board and lets play start.
     bool StartLevel(int level) {
         if (!board_) board_ = game::CodeBoard::Create();
-        if (!Data()->InitLevelData(level, true)) return false;
-        Data()->SetInGame(true);
-        board_->GenCells();
-        Data()->ReleaseGame(game::GateReason::Starting);
-        return true;
+        return board_->StartLevel(level);
     }
     game::StoreCellController* Tray() { return board_->Tray(); }
     game::SquareCell* Cell(int x, int y, int layer) { return Data()->Cells().Find(x, y, layer); }
