@@ -66,6 +66,24 @@ TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
     EXPECT_EQ(Menu()->Pages().size(), 1u);
 }
 
+// The win is decided when the last triple lands; its dialog covers the board only once that
+// triple has popped (0.2 s later), so the player sees the board cleared.
+TEST_F(DialogsTest, TheWinDialogOpensOnceTheLastTripleHasPopped) {
+    Play(1);
+    int frame = 0, decided = -1;
+    Data()->Puzzle().Events().Subscribe([&](const game::PuzzleOutcome& o) {
+        if (o.kind == game::PuzzleOutcome::Kind::Won) decided = frame;
+    });
+    for (; frame < 3000 && !Top<game::WinDialog>(); ++frame) {
+        if (decided < 0 && Data()->IsGameStart() && frame % 30 == 0) Data()->SearchThree4Eliminate();
+        Step(1.0f / 60.0f);
+    }
+    ASSERT_GE(decided, 0);
+    ASSERT_NE(Top<game::WinDialog>(), nullptr);
+    EXPECT_GE(frame - decided, 12);  // the pop's 0.2 s
+    EXPECT_LE(frame - decided, 16);
+}
+
 TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     std::vector<int> unlocked;
     int ratings = 0;
