@@ -106,7 +106,9 @@ std::string Status(bool status) {
 }  // namespace
 
 DesktopHost::DesktopHost(HostSettings settings, UrlOpener opener)
-    : settings_(std::move(settings)), opener_(std::move(opener)) {
+    : settings_(std::move(settings)),
+      opener_(std::move(opener)),
+      notifications_(engine::DataFolder::Path() / NotificationStore::kFileName) {
     if (!opener_) opener_ = [](std::string_view url) { return engine::OpenUrl::Open(url); };
 }
 
@@ -169,6 +171,10 @@ void DesktopHost::Unavailable(std::string_view function) {
 
 void DesktopHost::Tick(double seconds) {
     now_ += seconds > 0 ? seconds : 0;
+    if (now_ >= nextNotificationCheck_) {
+        nextNotificationCheck_ = now_ + 1.0;
+        ShowDueNotifications();
+    }
     if (ad_ && now_ >= ad_->endsAt) {
         if (ad_->rewarded) {
             FinishAd(settings_.videoCompletes);
@@ -274,6 +280,13 @@ void DesktopHost::ReportEvent(const Args& args) {
     if (!out) engine::Log::Error("[DesktopHost] could not append to " + file.string());
 }
 
+void DesktopHost::ShowDueNotifications() {
+    for (const auto& n : notifications_.TakeDue(engine::Clock::Current().NowUnixMs())) {
+        if (!notifier_.Show(n.title, n.message))
+            engine::Log::Info("[DesktopHost] notification: " + n.title + " - " + n.message);
+    }
+}
+
 std::string DesktopHost::DeviceInfo() const {
     JObject info{{"os", "linux"}, {"model", "desktop"}, {"version", settings_.version}};
     info.Merge(settings_.deviceInfo);
@@ -344,12 +357,12 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     // notifications
     if (f == "localNotification") {
-        notifications_.push_back(
+        notifications_.Add(
             {Arg(args, 0), Arg(args, 1), Number(args, 2, 0), Arg(args, 3) == "true"});
         return {};
     }
     if (f == "cleanNotification") {
-        notifications_.clear();
+        notifications_.Clear();
         return {};
     }
     // callbacks the desktop cannot serve

@@ -10,6 +10,8 @@
 //   identity    device id (the engine's, kept in the data folder, unless set), package type,
 //               channel name and device info from the settings
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
+//   notifications  what the game schedules is kept in "<data folder>/notifications.json";
+//               due ones show through the desktop's notification service, or are logged
 //   app         quit asks the engine to quit; moreGame, review, share and openWebView open
 //               http(s) addresses in the browser
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
@@ -23,7 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/host/DesktopNotifier.h"
 #include "desktop/host/HostSettings.h"
+#include "desktop/host/NotificationStore.h"
 #include "engine/native/NativeHost.h"
 
 namespace desktop {
@@ -32,12 +36,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
   public:
     using UrlOpener = std::function<bool(std::string_view url)>;
 
-    struct Notification {
-        std::string title;
-        std::string message;
-        int64_t time = 0;
-        bool isRepeatDay = false;
-    };
+    using Notification = ScheduledNotification;
 
     // opener defaults to engine::OpenUrl::Open.
     explicit DesktopHost(HostSettings settings, UrlOpener opener = {});
@@ -67,7 +66,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void Tick(double seconds);
 
     const HostSettings& Settings() const { return settings_; }
-    const std::vector<Notification>& Notifications() const { return notifications_; }
+    const std::vector<Notification>& Notifications() const { return notifications_.All(); }
     bool RemoveAds() const { return removeAds_; }
 
     static std::string FailureContent(std::string_view function);
@@ -99,6 +98,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
     std::string DeviceInfo() const;
+    void ShowDueNotifications();
 
     HostSettings settings_;
     UrlOpener opener_;
@@ -106,7 +106,9 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     std::vector<Pending> pending_;
     std::optional<PlayingAd> ad_;
     std::optional<Banner> banner_;
-    std::vector<Notification> notifications_;
+    NotificationStore notifications_;
+    DesktopNotifier notifier_;
+    double nextNotificationCheck_ = 0;
     bool removeAds_ = false;
     double now_ = 0;  // seconds of frames ticked
 };

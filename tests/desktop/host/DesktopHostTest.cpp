@@ -278,6 +278,27 @@ TEST_F(DesktopHostTest, NotificationsAreRecorded) {
     EXPECT_TRUE(host->RemoveAds());
 }
 
+TEST_F(DesktopHostTest, ScheduledNotificationsOutliveTheRunAndShowWhenDue) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    {
+        auto host = Make();
+        host->Call("localNotification",
+                   {"Spin", "Ready", std::to_string(clock_->NowUnixMs() + 2000), "false"});
+    }
+    auto host = Make();  // the next start finds it
+    ASSERT_EQ(host->Notifications().size(), 1u);
+    Step(0.5f);
+    EXPECT_EQ(host->Notifications().size(), 1u);  // not due yet
+    for (int i = 0; i < 4; ++i) Step(0.5f);
+    EXPECT_TRUE(host->Notifications().empty());
+    engine::Log::RemoveSink(sink);
+    // The test has no notification service: the line is the notification.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[DesktopHost] notification: Spin - Ready"),
+              lines.end());
+}
+
 TEST(OpenUrlTest, AcceptsOnlyPlainWebAddresses) {
     struct Case {
         const char* url;
