@@ -23,9 +23,11 @@ class PuzzleEvents {
   public:
     using Handler = std::function<void(const PuzzleOutcome&)>;
 
+    // The id is unique in the process, so a stale one never ends another's subscription.
     int Subscribe(Handler handler) {
-        subscribers_.emplace_back(++lastId_, std::move(handler));
-        return lastId_;
+        static int lastId = 0;
+        subscribers_.emplace_back(++lastId, std::move(handler));
+        return lastId;
     }
     void Unsubscribe(int id) {
         std::erase_if(subscribers_, [id](const auto& s) { return s.first == id; });
@@ -41,7 +43,6 @@ class PuzzleEvents {
 
   private:
     std::vector<std::pair<int, Handler>> subscribers_;
-    int lastId_ = 0;
 };
 
 }  // namespace game

@@ -268,3 +268,22 @@ TEST_F(TilePuzzleTest, ANewGameForgetsTheLastOnesFlights) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subscriber kept from an earlier puzzle never ends one of a later puzzle's subscriptions.
+TEST(PuzzleEventsTest, StaleIdsEndNoOtherSubscription) {
+    game::PuzzleEvents old, now;
+    const int stale = old.Subscribe([](const PuzzleOutcome&) {});
+    int heard = 0;
+    const int mine = now.Subscribe([&](const PuzzleOutcome&) { ++heard; });
+    EXPECT_NE(stale, mine);
+    now.Unsubscribe(stale);
+    now.Raise(PuzzleOutcome{});
+    EXPECT_EQ(heard, 1);
+    now.Unsubscribe(mine);
+    now.Raise(PuzzleOutcome{});
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
