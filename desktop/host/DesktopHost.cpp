@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "desktop/host/QuitCover.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/native/DeviceId.h"
 #include "engine/net/OpenUrl.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/online/update/UpdateManager.h"
 #include "framework/online/vango/VangoCenter.h"
 
 namespace desktop {
@@ -130,7 +132,15 @@ std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
     kitbase::vango::VangoCenter::SetSettings(std::move(platform));
-    return DesktopHost::Install(std::move(settings));
+    kitbase::update::UpdateSettings update;
+    update.hotUpdate = settings.hotUpdate;
+    kitbase::update::UpdateManager::SetSettings(std::move(update));
+    auto host = DesktopHost::Install(std::move(settings));
+    if (windowed) {
+        QuitCover::Register();
+        host->onQuit = [] { QuitCover::Show(); };
+    }
+    return host;
 }
 
 std::string DesktopHost::GetFunc(int funcId) {
@@ -280,6 +290,35 @@ void DesktopHost::ReportEvent(const Args& args) {
     if (!out) engine::Log::Error("[DesktopHost] could not append to " + file.string());
 }
 
+void DesktopHost::StoreAnswer(std::string_view function, const std::string& info, int id) {
+    const JObject order = JObject::OptParse(info);
+    const std::string storeId = order["storeID"].OptString();
+    const std::string productId = order["id"].OptString();
+    using Outcome = StoreSettings::Outcome;
+    const Outcome outcome = settings_.store->For(storeId, productId);
+    JObject answer;
+    if (function == "checkSubscription" && outcome != Outcome::Failed) {
+        answer = JObject{{"Status", true}, {"IsAvailable", outcome == Outcome::Paid}};
+    } else if (outcome == Outcome::Paid) {
+        answer = JObject{{"Status", true},
+                         {"id", static_cast<long long>(order["id"].OptLong(0))},
+                         {"storeID", storeId}};
+        if (function == "order") {
+            const std::string orderId = order["orderId"].OptString();
+            answer["orderId"] =
+                orderId.empty() ? "desktop-" + std::to_string(++orderCount_) : orderId;
+        }
+    } else if (outcome == Outcome::Cancelled) {
+        answer = JObject{{"Status", false}, {"Code", 1}, {"Msg", "cancelled by the player"}};
+    } else {
+        answer = JObject{{"Status", false}, {"Code", -1}, {"Msg", "the store declined"}};
+    }
+    engine::Log::Info("[DesktopHost] " + std::string(function) + " of " +
+                      (storeId.empty() ? productId : storeId) + ": " +
+                      (answer["Status"].OptBool(false) ? "answered" : "refused"));
+    Answer(id, answer.ToString(), settings_.store->delay);
+}
+
 void DesktopHost::ShowDueNotifications() {
     for (const auto& n : notifications_.TakeDue(engine::Clock::Current().NowUnixMs())) {
         if (!notifier_.Show(n.title, n.message))
@@ -335,7 +374,11 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     // app
     if (f == "quit") {
-        engine::Engine::RequestQuit();
+        if (onQuit) {
+            onQuit();
+        } else {
+            engine::Engine::RequestQuit();
+        }
         return {};
     }
     if (f == "openWebView") {
@@ -363,6 +406,10 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     if (f == "cleanNotification") {
         notifications_.Clear();
+        return {};
+    }
+    if (settings_.store && (f == "order" || f == "restore" || f == "checkSubscription")) {
+        StoreAnswer(f, Arg(args, 0), Id(args, 1));
         return {};
     }
     // callbacks the desktop cannot serve

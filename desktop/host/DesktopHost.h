@@ -12,8 +12,13 @@
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
 //   notifications  what the game schedules is kept in "<data folder>/notifications.json";
 //               due ones show through the desktop's notification service, or are logged
-//   app         quit asks the engine to quit; moreGame, review, share and openWebView open
-//               http(s) addresses in the browser
+//   app         quit goes to onQuit (the window's confirmation cover), else the engine quits
+//               at once; moreGame, review, share and openWebView open http(s) addresses in the
+//               browser
+//   store       with the "store" setting, order, restore and checkSubscription answer after its
+//               delay as it says for the product: paid {"Status": true, ...}, cancelled
+//               {"Status": false, "Code": 1, ...}, failed {"Status": false, "Code": -1, ...};
+//               a subscription check answers {"Status": true, "IsAvailable": paid} unless failed
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
 //               they take a callback, logged when they do not
 // Answers run on the main thread from a frame hook, at the earliest in the next frame.
@@ -65,6 +70,9 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     // Advances the host's clock and sends what is due (the frame hook calls it).
     void Tick(double seconds);
 
+    // How a quit request is answered; unset, the engine quits at once (headless).
+    std::function<void()> onQuit;
+
     const HostSettings& Settings() const { return settings_; }
     const std::vector<Notification>& Notifications() const { return notifications_.All(); }
     bool RemoveAds() const { return removeAds_; }
@@ -97,6 +105,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void ShowBanner(int startId, int finishId, bool isTop);
     void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
+    void StoreAnswer(std::string_view function, const std::string& info, int id);
     std::string DeviceInfo() const;
     void ShowDueNotifications();
 
@@ -110,12 +119,13 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     DesktopNotifier notifier_;
     double nextNotificationCheck_ = 0;
     bool removeAds_ = false;
+    int orderCount_ = 0;
     double now_ = 0;  // seconds of frames ticked
 };
 
 // The program's host: settings from "<data folder>/native-host.json", the real browser; in a
-// window, interstitials wait for the player to skip them. The platform client gets its
-// addresses from the same settings.
+// window, interstitials wait for the player to skip them and a quit request asks first
+// (QuitCover). The platform client gets its addresses from the same settings.
 std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed);
 
 }  // namespace desktop

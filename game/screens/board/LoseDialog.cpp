@@ -35,9 +35,7 @@ void LoseDialog::OnHomeClick() {
 
 void LoseDialog::OnAgainClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level));
+    StartLevel(PlayedLevel());
 }
 
 void LoseDialog::OnSpinClick() {

@@ -26,11 +26,14 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     auto [s] = args.As<int>();
     star = s;
     DataController* data = DataController::Instance();
-    const int level = data->PlayedLevel();
+    const int level = PlayedLevel();
     AudioManager::PlayEffect("Audio/win");
-    if (data->ShouldEvaluate()) {
-        ShowRateUs();
-        data->ChangeEvaluteLevel();
+    if (!Other()) {
+        // The profile has recorded the tile board's win when the puzzle decided it.
+        if (data->ShouldEvaluate()) {
+            ShowRateUs();
+            data->ChangeEvaluteLevel();
+        }
     }
     for (size_t i = 0; i < stars.size(); ++i) {
         if (engine::Node* n = stars[i].Get()) n->SetActive(static_cast<int>(i) < star);
@@ -48,16 +51,12 @@ void WinDialog::OnHomeClick() {
 
 void WinDialog::OnAgainClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level));
+    StartLevel(PlayedLevel());
 }
 
 void WinDialog::OnNextClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level + 1));
+    StartLevel(PlayedLevel() + 1);
 }
 
 void WinDialog::OnSpinClick() {

@@ -13,10 +13,12 @@
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/board/ScreenComponents.h"
+#include "game/screens/common/BackKeyButton.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
 #include "game/screens/home/HomeComponents.h"
+#include "game/screens/numbers/NumberComponents.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", [](FieldTable<AutoAudioBtn>& f) {
         f.String("audioClipPath", &AutoAudioBtn::audioClipPath);
     });
+    ComponentRegistry::Register<BackKeyButton>("BackKeyButton");
     ComponentRegistry::Register<kitbase::ui::UIEffectOrder>(
         "UIEffectOrder", [](FieldTable<kitbase::ui::UIEffectOrder>& f) {
             f.Int("addSortingOrder", &kitbase::ui::UIEffectOrder::addSortingOrder);
@@ -58,6 +61,7 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    numbers::RegisterNumberComponents();
 }
 
 }  // namespace game
