@@ -7,8 +7,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Prefs.h"
-#include "json/JsonException.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/SquareCell.h"
@@ -16,6 +14,7 @@
 #include "game/puzzle/StoreCellController.h"
 #include "game/services/GameEvents.h"
 #include "game/services/TableFaults.h"
+#include "json/JsonException.h"
 
 namespace game {
 
@@ -53,6 +52,11 @@ DataController* DataController::Instance() {
     return instance.Get();
 }
 
+DataController* DataController::Current() {
+    if (DataController* d = instance.Get(); d && !d->IsDestroying()) return d;
+    return FindInScene();
+}
+
 // --- life ---
 
 void DataController::Awake() {
@@ -83,7 +87,6 @@ void DataController::Awake() {
     tapRelay_ = puzzle_.Events().Subscribe([](const PuzzleOutcome& o) {
         if (o.kind == PuzzleOutcome::Kind::TileTapped) GameEvents::Trigger("SquareClick");
     });
-    StartRoutine(AutoSave());
 }
 
 void DataController::LoadConfig() {
@@ -100,37 +103,14 @@ void DataController::LoadConfig() {
     }
 }
 
-engine::Routine DataController::AutoSave() {
-    for (;;) {
-        co_await engine::WaitSeconds(60.0);
-        Save();
-    }
-}
-
 void DataController::Update() {
     puzzle_.Tick(engine::Time::DeltaTime());
-}
-
-void DataController::OnDisable() {
-    Save();
 }
 
 void DataController::OnDestroy() {
     puzzle_.Events().Unsubscribe(tapRelay_);
     if (instance.Get() == this) instance.Reset();
     kitbase::Tools::ClearPool();
-}
-
-void DataController::OnApplicationFocus(bool) {
-    Save();
-}
-
-void DataController::OnApplicationPause(bool) {
-    Save();
-}
-
-void DataController::OnApplicationQuit() {
-    Save();
 }
 
 void DataController::Save() {
@@ -140,8 +120,6 @@ void DataController::Save() {
     PlayerPrefsAES::SetLong(kPauseInterStampKey, PauseInterStamp);
     PlayerPrefsAES::SetBool(kIsEvaluateKey, IsEvaluate);
     PlayerPrefsAES::SetInt(kEvaluateLevelKey, EvaluateLevel);
-    // Saves come on pause and quit; they must reach the disk before the app can be killed.
-    engine::Prefs::Save();
 }
 
 // --- the gate ---

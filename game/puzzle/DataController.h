@@ -33,15 +33,18 @@ class StoreCellController;
 
 class DataController : public engine::Behaviour {
   public:
+    // The full level clock in seconds. Not the play time: Gametime() below counts the seconds
+    // played in this game, and GameTimes the games finished (see TilePuzzle).
     static constexpr int GAMETIME = TilePuzzle::GAMETIME;
     static constexpr int kSlots = TilePuzzle::kSlots;
 
     // The component in the scene, else a new persistent "DataController" (logs
     // "null DataController").
     static DataController* Instance();
+    static DataController* Current();  // the component in the scene, or null; never makes one
 
     // --- persisted play counters, kept by the result and pause dialogs ---
-    int GameTimes = 0;
+    int GameTimes = 0;  // games finished, across sessions: paces the interstitials
     int64_t PauseInterStamp = 0;
     bool IsEvaluate = false;
     int EvaluateLevel = 6;
@@ -68,7 +71,8 @@ class DataController : public engine::Behaviour {
     // a set too small for the level falls back to set 0). Does nothing when isnewgame is false.
     bool InitLevelData(int level, bool isnewgame);
     // The view of the dealt tile at (x, y, layer): false ("cell 重复") for a second one or
-    // where no tile was dealt.
+    // where no tile was dealt. The layer is a floor of the level in play (what SquareCell and
+    // the tables call its `level`), not a level of the game.
     bool RegisterCell(int x, int y, int layer, SquareCell* cell);
     const CellMap& Cells() const { return cells_; }
     SquareCell* CellOf(int tile) const;  // the board view of a tile, or null
@@ -100,19 +104,16 @@ class DataController : public engine::Behaviour {
 
     bool ShouldEvaluate() const;
     void ChangeEvaluteLevel();  // 6 -> 16 -> 46 -> 106 -> 206 -> -1
+    // Writes the six play counters to the store; they reach the disk with the game's one save
+    // path (Services::SaveServices), which calls this.
     void Save();
 
   protected:
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
   private:
-    engine::Routine AutoSave();
     void LoadConfig();
 
     int squareIndex_ = 0;

@@ -3,6 +3,7 @@
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/StoreCellController.h"
+#include "engine/assets/FieldTable.h"
 
 namespace game {
 
@@ -121,6 +122,10 @@ bool SquareCell::OnPointClick() {
     OnPointExit();
     tray->ReceiveCell(copy);
     return true;
+}
+
+void SquareCell::DescribeFields(engine::FieldTable<SquareCell>& f) {
+    f.Ref("tranBody", &SquareCell::tranBody);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -26,6 +27,8 @@ class SquareCell : public engine::Behaviour {
   public:
     static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<SquareCell>& f);
 
     // Set by whoever builds the tile (the layer view, the tray, the hover copy).
     engine::Ref<StoreCellController> storeCellController;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/util/Tools.h"
@@ -334,6 +335,15 @@ int StoreCellController::SetSibling(Node* t) {
     if (result < 0) result = position;  // after every other tile
     t->SetSiblingIndex(result);
     return result;
+}
+
+void StoreCellController::DescribeFields(engine::FieldTable<StoreCellController>& f) {
+    f.Ref("StarTarget", &StoreCellController::StarTarget);
+    f.Ref("StarFrom", &StoreCellController::StarFrom);
+    f.Field("star", &StoreCellController::star);
+    f.Ref("showBoard", &StoreCellController::showBoard);
+    f.Ref("progressBar", &StoreCellController::progressBar);
+    f.Field("curve", &StoreCellController::curve);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
@@ -32,6 +33,8 @@ class StoreCellController : public engine::Behaviour {
   public:
     static constexpr int kSlots = DataController::kSlots;
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<StoreCellController>& f);
     engine::Ref<engine::Node> StarTarget;                 // where reward stars fly
     engine::Ref<engine::Node> StarFrom;                   // in the template, not used
     std::shared_ptr<const engine::Template> star;         // one reward star (a StarMove)

@@ -10,6 +10,15 @@
 //
 // Tiles are numbered in deal order; a tile keeps its number on the board, in the tray and back.
 // Land and TakeBack carry the game they belong to: an arrival from an earlier game is ignored.
+//
+// "Level" means two things here, as in the tables the game reads: a level is one row of the
+// "Data" table (PlayedLevel(), 1-based), and the `layer` of a tile is one of that level's
+// stacked floors (0 at the bottom), which the tables and SquareCell call its `level`.
+//
+// Three clocks: the level clock Time() starts at GAMETIME and falls while the game runs; each
+// triple gives some back (AddTime) and what is left at the win sets the stars. Gametime() is
+// the play time of this game in seconds, which only grows and goes to the level statistics.
+// DataController::GameTimes counts finished games across sessions.
 
 #include <array>
 #include <bitset>
@@ -35,13 +44,13 @@ enum class GateReason {
 
 class TilePuzzle {
   public:
-    static constexpr int GAMETIME = 100;
+    static constexpr int GAMETIME = 100;  // the full level clock, in seconds
     static constexpr int kSlots = 8;
     static constexpr int kTrayLength = 7;
 
     enum class Place { Board, Tray, Returning, Gone };
     struct Tile {
-        int x = 0, y = 0, layer = 0;
+        int x = 0, y = 0, layer = 0;  // column, row, and floor of the level (0 at the bottom)
         Picture picture;
         Place place = Place::Board;
         bool lit = true;  // not covered: a player may tap it
@@ -132,9 +141,9 @@ class TilePuzzle {
     int SquareLeft() const { return squareLeft_; }
     int SpriteLeftCount() const { return spriteLeftCount_; }
     int FailTimes() const { return failTimes_; }
-    float Time() const { return time_; }
+    float Time() const { return time_; }  // the level clock left, 0..GAMETIME
     float GetTimePer() const { return time_ / GAMETIME; }
-    float Gametime() const { return gametime_; }
+    float Gametime() const { return gametime_; }  // seconds played in this game
 
     // --- what the board around the game says about it ---
     bool IsInGame() const { return inGame_; }
@@ -173,8 +182,8 @@ class TilePuzzle {
     int squareLeft_ = 0;
     int spriteLeftCount_ = 0;
     int failTimes_ = 0;
-    float time_ = static_cast<float>(GAMETIME);
-    float gametime_ = 0.0f;
+    float time_ = static_cast<float>(GAMETIME);  // falls while the game runs
+    float gametime_ = 0.0f;                       // grows while the game runs
     bool inGame_ = false;
     bool pause_ = false;
     bool propTip_ = false;

@@ -1,12 +1,17 @@
 #include "game/screens/board/AddSquareBarDialog.h"
 
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/GameEvents.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
 #include "game/audio/AudioManager.h"
+#include "game/screens/common/CommonTip.h"
+#include "game/services/GameEvents.h"
+#include "game/services/Services.h"
 
 namespace game {
+
+using kitbase::localization::LocalizedUtil;
 
 void AddSquareBarDialog::Show() {
     if (!Open(kPath)) return;
@@ -21,23 +26,24 @@ void AddSquareBarDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
 void AddSquareBarDialog::OnAdClick() {
     DataController* data = DataController::Instance();
     if (data->Puzzle().TrayLength() == kExtraLength) {
-        ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK"));
+        ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK"));
         return;
     }
-    engine::Ref<AddSquareBarDialog> self(this);
-    AdServiceShowVideo(
-        [self] {
+    if (!Services::Ad) return;
+    // The reward is this dialog's: the ad service drops it once the dialog is gone.
+    Services::Ad->ShowVideo(
+        [this] {
             DataController* d = DataController::Instance();
-            if (!self || self->IsClosing() || d->Puzzle().TrayLength() == kExtraLength) return;
+            if (IsClosing() || d->Puzzle().TrayLength() == kExtraLength) return;
             d->Puzzle().OpenExtraSlot();
-            ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK_1"));
+            ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK_1"));
             GameEvents::Trigger("AddCell");
             const auto key = LevelKey();
-            self->CloseSelf();
-            StatEventTrigger("Buy_Game_Grid", kitbase::json::JObject{{key, 1}});
-            StatEventTrigger("Ad_GameGrid", kitbase::json::JObject{{key, 1}});
+            CloseSelf();
+            gameclient::StatEvent::Buy_Game_Grid.Trigger(kitbase::json::JObject{{key, 1}});
+            gameclient::StatEvent::Ad_GameGrid.Trigger(kitbase::json::JObject{{key, 1}});
         },
-        engine::Ref<engine::Object>(this));
+        {}, engine::Ref<engine::Object>(this));
 }
 
 void AddSquareBarDialog::OnCloseClick() {
@@ -48,6 +54,11 @@ void AddSquareBarDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     ResumeLevel();
     AudioManager::PlayEffect("Audio/dialog");
+}
+
+void AddSquareBarDialog::DescribeFields(engine::FieldTable<AddSquareBarDialog>& f) {
+    f.Method("OnAdClick", &AddSquareBarDialog::OnAdClick);
+    f.Method("OnCloseClick", &AddSquareBarDialog::OnCloseClick);
 }
 
 }  // namespace game

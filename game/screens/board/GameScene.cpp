@@ -4,17 +4,20 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/localization/LocalizedDict.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/puzzle/StoreCellController.h"
-#include "game/screens/common/LaterParts.h"
 #include "game/puzzle/DataController.h"
 #include "game/services/GameEvents.h"
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/common/MenuStack.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/board/ReviveDialog.h"
-#include "game/screens/common/GameComponents.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/common/GameComponents.h"
+#include "game/screens/common/ModTip.h"
+#include "game/screens/menu/LString.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -22,6 +25,12 @@ namespace game {
 engine::Node* GameScene::Build() {
     if (MenuStack* menu = MenuStack::Ins()) return menu->node();
     RegisterGameComponents();  // the board's templates use the common widgets too
+    // The board's texts; a scene of the board alone has had no start-up to load them.
+    if (kitbase::localization::LocalizedDict::Ins().Dict.empty()) {
+        LString::Load_TarnText();
+        LString::Load_ScriptText();
+        LString::Load_UIPrefabText();
+    }
     Services::LoadServices();
     DataController::Instance();
 
@@ -32,6 +41,16 @@ engine::Node* GameScene::Build() {
     root->AddComponent<engine::Canvas>();
     root->AddComponent<engine::GraphicRaycaster>();
     root->AddComponent<MenuStack>();
+    // The tips float over the board and its dialogs.
+    engine::Node* tips = engine::Node::Create("ModTip", root);
+    tips->anchorMin = {0.0f, 0.0f};
+    tips->anchorMax = {1.0f, 1.0f};
+    tips->sizeDelta = {0.0f, 0.0f};
+    auto* canvas = tips->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kTipOrder;
+    tips->AddComponent<engine::GraphicRaycaster>();
+    tips->AddComponent<ui::ModTip>();
     if (!AudioManager::Ins()) AudioManager::Create(root);
 
     Subscribe();
@@ -47,11 +66,13 @@ void GameScene::Subscribe() {
     PuzzleEvents& events = DataController::Instance()->Puzzle().Events();
     events.Unsubscribe(profileSubscription);
     events.Unsubscribe(screensSubscription);
-    // The profile keeps a win the moment it is decided.
+    // The profile keeps a win, on disk, the moment it is decided: a kill during the last pop
+    // loses nothing.
     profileSubscription = events.Subscribe([](const PuzzleOutcome& o) {
         if (o.kind != PuzzleOutcome::Kind::Won) return;
         if (Services::Common) Services::Common->SetLevel(o.level, o.stars);
-        UnlockByLevel(o.level);
+        MissingScreens::UnlockByLevel(o.level);
+        Services::SaveServices();
     });
     screensSubscription = events.Subscribe([](const PuzzleOutcome& o) {
         if (o.kind == PuzzleOutcome::Kind::Won) {

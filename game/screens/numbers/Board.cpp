@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
-#include "game/screens/common/LaterParts.h"
 #include "game/screens/common/MenuStack.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
@@ -97,7 +99,7 @@ void Board::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     // The result dialogs end this level and start the mode's again and next.
     LevelDialog::SetOtherMode({this, level, [](int next) { Show(next); }});
     if (engine::Text* label = levelLabel.Get())
-        label->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(level)));
+        label->SetText(kitbase::localization::LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", level));
     Init(level);
 }
 
@@ -246,7 +248,7 @@ engine::Routine Board::ShowLayers() {
     co_await engine::WaitSeconds(kSlideGap);
     model_->StartPlay();
     shown_ = true;
-    if (Services::Common && !Services::Common->GuideDone) ShowHelp();
+    if (Services::Common && !Services::Common->GuideDone) MissingScreens::ShowHelp();
     clock_ = StartRoutine(Clock());
 }
 
@@ -402,6 +404,15 @@ void Board::RemoveCell(CellId id) {
     if (it == f->NCellDics.end()) return;
     if (NCell* c = it->second.Get()) engine::Destroy(c->node());
     f->NCellDics.erase(it);
+}
+
+void Board::DescribeFields(engine::FieldTable<Board>& f) {
+    f.List("Floors", &Board::Floors);
+    f.Ref("nCellLine", &Board::nCellLine);
+    f.Ref("boardRoot", &Board::boardRoot);
+    f.Ref("levelLabel", &Board::levelLabel);
+    f.Ref("clockFill", &Board::clockFill);
+    f.Method("OnHomeClick", &Board::OnHomeClick);
 }
 
 }  // namespace game::numbers

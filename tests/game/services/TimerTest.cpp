@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "json/JObject.h"
 #include "framework/util/Utils.h"
 #include "engine/assets/Template.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/services/TimeUtil.h"
 #include "game/services/Timer.h"
 #include "game/services/TodayService.h"
+#include "json/JObject.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -60,6 +60,30 @@ TEST_F(TimerTest, LoopsStopsAndEndOfFrame) {
     EXPECT_EQ(ended, 0);
     engine::Engine::Step(0.016f);
     EXPECT_EQ(ended, 1);
+}
+
+// A callback with an owner runs only while the owner lives; the scheduler outlives it.
+TEST_F(TimerTest, OwnedCallbacksAreDroppedWithTheirOwner) {
+    struct Owner : engine::Behaviour {};
+    struct Case {
+        const char* name;
+        bool destroyOwner;
+        int once, loops, ends;
+    } cases[] = {{"owner lives", false, 1, 2, 1}, {"owner destroyed", true, 0, 0, 0}};
+    for (const auto& c : cases) {
+        auto* owner = engine::Node::Create("Owner")->AddComponent<Owner>();
+        int once = 0, loops = 0, ends = 0;
+        Timer::Schedule([&] { ++once; }, 1.0f, false, owner);
+        auto loop = Timer::LoopTask([&] { ++loops; }, 1.0f, true, owner);
+        Timer::EndOfFrame([&] { ++ends; }, owner);
+        if (c.destroyOwner) engine::DestroyImmediate(owner->node());
+        Step(2.5f, 0.1f);
+        EXPECT_EQ(once, c.once) << c.name;
+        EXPECT_EQ(loops, c.loops) << c.name;
+        EXPECT_EQ(ends, c.ends) << c.name;
+        Timer::StopByThis(loop);
+        if (!c.destroyOwner) engine::DestroyImmediate(owner->node());
+    }
 }
 
 TEST_F(TimerTest, WaitDialogRunsQueuedCallbacksInOrderOnceNoDialogIsShown) {
