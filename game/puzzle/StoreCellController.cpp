@@ -126,12 +126,9 @@ void StoreCellController::ReceiveCell(SquareCell* cell) {
     engine::TweenHandle slide = SlideTo(tile, r.slot, 0.3f);
     Tween::Scale(tile, 1.0f, 0.3f);
     tweeners[static_cast<size_t>(r.slot)] = slide;
-    Ref<StoreCellController> self(this);
     const uint64_t game = gameId_;
     const int id = cell->Tile(), n = r.n;
-    slide.OnComplete([self, game, id, n] {
-        if (self) self->Land(game, id, n);
-    });
+    slide.Owner(this).OnComplete([this, game, id, n] { Land(game, id, n); });
 }
 
 // --- after landing ---
@@ -177,15 +174,12 @@ void StoreCellController::Pop(SquareCell* gone, int slot) {
     Node* anchor = cells[static_cast<size_t>(slot)].Get();
     Node* above = anchor && anchor->Parent() ? anchor->Parent()->Parent() : nullptr;
     tile->SetParent(above, true);
-    Ref<Node> vanishing(tile);
-    Ref<StoreCellController> self(this);
     ++popping_;
-    Tween::Scale(tile, 0.0f, 0.2f).OnComplete([vanishing, self] {
-        if (vanishing) {
-            vanishing->SetParent(nullptr, true);
-            kitbase::Tools::Destroy(vanishing.Get());
-        }
-        if (self && --self->popping_ == 0) self->Popped();
+    // Runs only while the tray and the tile are there (it ends with either).
+    Tween::Scale(tile, 0.0f, 0.2f).Owner(this).OnComplete([this, tile] {
+        tile->SetParent(nullptr, true);
+        kitbase::Tools::Destroy(tile);
+        if (--popping_ == 0) Popped();
     });
 }
 
@@ -276,18 +270,17 @@ void StoreCellController::SendBack(const TilePuzzle::BackResult& back, SiblingMo
     r->SetWorldPosition(tile->node()->WorldPosition());
     r->SetActive(true);
 
-    Ref<StoreCellController> self(this);
     Ref<SquareCell> cell(own);
     Ref<Node> home(layer);
     const uint64_t game = gameId_;
     const int id = back.tile;
-    Tween::Move(r, boardWorld, 0.3f).OnComplete([=] {
-        if (!self || !cell || !self->data) return;
-        const std::vector<int> changed = self->Puzzle().TakeBack(game, id);
+    Tween::Move(r, boardWorld, 0.3f).Owner(this).OnComplete([=, this] {
+        if (!cell || !data) return;
+        const std::vector<int> changed = Puzzle().TakeBack(game, id);
         if (changed.empty()) {
             // A new game began meanwhile: the tile belongs to no board any more.
             cell->SetReturning(false);
-            self->Park(cell->node());
+            Park(cell->node());
             return;
         }
         if (!home) return;
@@ -295,16 +288,16 @@ void StoreCellController::SendBack(const TilePuzzle::BackResult& back, SiblingMo
         n->SetParent(home.Get(), false);
         n->anchoredPosition = anchored;  // where it stood, even if the layer moved meanwhile
         if (mode == SiblingMode::Remembered) n->SetSiblingIndex(sibling);
-        if (mode == SiblingMode::AtOnce) self->SetSibling(n);
+        if (mode == SiblingMode::AtOnce) SetSibling(n);
         cell->SetReturning(false);
-        self->data->ShowLook(changed);
+        data->ShowLook(changed);
         if (mode == SiblingMode::Later) {
             Timer::Schedule(
-                [self, cell, home] {
-                    if (self && cell && home && cell->node()->Parent() == home.Get())
-                        self->SetSibling(cell->node());
+                [this, cell, home] {
+                    if (cell && home && cell->node()->Parent() == home.Get())
+                        SetSibling(cell->node());
                 },
-                0.2f, false);
+                0.2f, false, this);
         }
     });
 

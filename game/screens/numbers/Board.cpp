@@ -78,10 +78,9 @@ void Board::Awake() {
 }
 
 void Board::OnEnable() {
-    engine::Ref<Board> self(this);
-    clockListener_ = OnGameTimeChanged.Subscribe([self](float share) {
-        if (!self) return;
-        if (engine::Image* fill = self->clockFill.Get()) fill->SetFillAmount(share);
+    // The listener is this board's while it is enabled (removed in OnDisable).
+    clockListener_ = OnGameTimeChanged.Subscribe([this](float share) {
+        if (engine::Image* fill = clockFill.Get()) fill->SetFillAmount(share);
     });
 }
 
