@@ -138,9 +138,8 @@ bool DataController::InitLevelData(int level, bool isnewgame) {
     if (!isnewgame) return false;
     cells_.Clear();
     const int set = squareIndex_;
-    return puzzle_.Start(SquareConfig::Instance()->LevelData(), level, spritesInLevel_, [set] {
-        return set == 0 ? std::vector<Picture>{} : PictureSet::Load(0);
-    });
+    return puzzle_.Start(SquareConfig::Instance()->LevelData(), level, spritesInLevel_,
+                         [set] { return set == 0 ? std::vector<Picture>{} : PictureSet::Load(0); });
 }
 
 bool DataController::RegisterCell(int x, int y, int layer, SquareCell* cell) {

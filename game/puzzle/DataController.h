@@ -61,7 +61,7 @@ class DataController : public engine::Behaviour {
     bool IsHeld(GateReason reason) const { return puzzle_.IsHeld(reason); }
     uint64_t GameId() const { return puzzle_.GameId(); }       // changes with every new game
     int PlayedLevel() const { return puzzle_.PlayedLevel(); }  // the level InitLevelData used
-    bool IsInGame() const { return puzzle_.IsInGame(); }      // the game board is shown
+    bool IsInGame() const { return puzzle_.IsInGame(); }       // the game board is shown
     void SetInGame(bool shown) { puzzle_.SetInGame(shown); }
     bool IsPause() const { return puzzle_.IsPause(); }
     void SetPause(bool pause) { puzzle_.SetPause(pause); }

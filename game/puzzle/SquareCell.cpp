@@ -1,9 +1,9 @@
 #include "game/puzzle/SquareCell.h"
 
+#include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/StoreCellController.h"
-#include "engine/assets/FieldTable.h"
 
 namespace game {
 

@@ -36,9 +36,8 @@ void StoreCellController::Sync() {
     if (!data) data = Ref<DataController>(DataController::Instance());
     data->AttachTray(this);
     Ref<StoreCellController> self(this);
-    Puzzle().SetStarSource([self] {
-        return self && self->progressBar ? self->progressBar->GetStars() : 0;
-    });
+    Puzzle().SetStarSource(
+        [self] { return self && self->progressBar ? self->progressBar->GetStars() : 0; });
     if (gameId_ == data->GameId()) return;
     // A new game: the old tiles leave the tray, the tweens start afresh.
     for (int i = 0; i < kSlots; ++i) {

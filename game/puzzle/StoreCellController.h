@@ -53,9 +53,9 @@ class StoreCellController : public engine::Behaviour {
     bool Check3Same() const;
     SquareCell* GetLastCell(int& index) const;      // the tile placed last, or null
     SquareCell* GetLastCellReal(int& index) const;  // the right-most tile, or null
-    bool Revoke();                    // the undo: false when the tray is empty
-    bool RevokeLast();                // one revive step: false when the tray is empty
-    bool RevokeLast3();               // as RevokeLast, drawing order set on landing
+    bool Revoke();                                  // the undo: false when the tray is empty
+    bool RevokeLast();                              // one revive step: false when the tray is empty
+    bool RevokeLast3();                             // as RevokeLast, drawing order set on landing
     int SetSibling(engine::Node* t);  // drawing position of a restored tile in its layer
 
     SquareCell* Slot(int i) const;  // the tile view in slot i of the game in play, or null

@@ -64,24 +64,24 @@ class TilePuzzle {
     };
     struct TapResult {
         bool accepted = false;
-        int slot = -1;                // where the tile flies
-        int n = 0;                    // occupied slots counted when it was placed
+        int slot = -1;                 // where the tile flies
+        int n = 0;                     // occupied slots counted when it was placed
         std::vector<SlotMove> shifts;  // tiles moved right to make room, in order
         std::vector<int> recoloured;   // board tiles lit by taking it off
     };
     struct LandResult {
-        bool inTray = false;                 // false: taken back while flying, nothing decided
+        bool inTray = false;  // false: taken back while flying, nothing decided
         bool triple = false;
-        std::array<int, 3> cleared{};        // the triple's slots, right-most first
+        std::array<int, 3> cleared{};  // the triple's slots, right-most first
         std::array<int, 3> clearedTiles{};
-        std::vector<SlotMove> forward;       // tiles moved left into the gap
+        std::vector<SlotMove> forward;  // tiles moved left into the gap
         bool won = false;
-        int failTimes = 0;                   // the failure's count, 0 when none
+        int failTimes = 0;  // the failure's count, 0 when none
     };
     struct BackResult {
         bool ok = false;
         int tile = -1;
-        int slot = -1;                // the slot it left
+        int slot = -1;                 // the slot it left
         std::vector<SlotMove> closes;  // tiles moved left into the gap (the undo only)
     };
 
@@ -91,7 +91,8 @@ class TilePuzzle {
     // too small; a too small `pictures` is first replaced by `fallback()` when that is large
     // enough. The old game ends either way.
     bool Start(const std::vector<std::shared_ptr<Level>>& table, int level,
-               std::vector<Picture>& pictures, const std::function<std::vector<Picture>()>& fallback);
+               std::vector<Picture>& pictures,
+               const std::function<std::vector<Picture>()>& fallback);
 
     // --- the gate: taps and the clock run only while no reason holds the game ---
     bool IsGameStart() const { return holds_.none(); }
@@ -183,7 +184,7 @@ class TilePuzzle {
     int spriteLeftCount_ = 0;
     int failTimes_ = 0;
     float time_ = static_cast<float>(GAMETIME);  // falls while the game runs
-    float gametime_ = 0.0f;                       // grows while the game runs
+    float gametime_ = 0.0f;                      // grows while the game runs
     bool inGame_ = false;
     bool pause_ = false;
     bool propTip_ = false;

@@ -5,9 +5,9 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/audio/AudioManager.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/services/Services.h"
 

@@ -10,17 +10,17 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/WinDialog.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
 #include "game/screens/numbers/NCellLine.h"
-#include "game/audio/AudioManager.h"
-#include "game/screens/board/LoseDialog.h"
-#include "game/screens/board/WinDialog.h"
 #include "game/services/Services.h"
 
 namespace game::numbers {
@@ -176,8 +176,8 @@ bool Board::Init(int level) {
     }
     model_ = std::move(model);
     BuildCells();
-    if (engine::Node* root = boardRoot.Get()) root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} *
-                                                                  model_->BoardScale();
+    if (engine::Node* root = boardRoot.Get())
+        root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} * model_->BoardScale();
     model_->SetView(this);
     if (!model_->DealUntilPair(why)) {
         LogError(level, why + "; the level is lost");

@@ -9,8 +9,8 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ProgressBar.h"
 #include "game/screens/board/PropButtonAnim.h"
-#include "tests/game/screens/ScreensFixture.h"
 #include "tests/game/puzzle/TilePuzzleProbe.h"
+#include "tests/game/screens/ScreensFixture.h"
 
 namespace {
 

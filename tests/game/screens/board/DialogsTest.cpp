@@ -28,8 +28,8 @@ class DialogsTest : public ScreensFixture {
     void ToRevive() {
         ASSERT_TRUE(FillTrayWithoutTriples());
         Step(0.5f);
-        ASSERT_EQ(Data()->Puzzle().FailTimes(), 1) << Data()->Puzzle().Occupation() << " in tray, "
-                                                   << Stats().size() << " statistics";
+        ASSERT_EQ(Data()->Puzzle().FailTimes(), 1)
+            << Data()->Puzzle().Occupation() << " in tray, " << Stats().size() << " statistics";
         ASSERT_NE(Top<game::ReviveDialog>(), nullptr);
     }
 };
@@ -68,7 +68,8 @@ TEST_F(DialogsTest, TheWinDialogOpensOnceTheLastTripleHasPopped) {
         if (o.kind == game::PuzzleOutcome::Kind::Won) decided = frame;
     });
     for (; frame < 3000 && !Top<game::WinDialog>(); ++frame) {
-        if (decided < 0 && Data()->IsGameStart() && frame % 30 == 0) Data()->SearchThree4Eliminate();
+        if (decided < 0 && Data()->IsGameStart() && frame % 30 == 0)
+            Data()->SearchThree4Eliminate();
         Step(1.0f / 60.0f);
     }
     ASSERT_GE(decided, 0);
