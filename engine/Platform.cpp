@@ -1,5 +1,7 @@
 #include "engine/Platform.h"
 
+#include <limits>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/detail/JsonTemplate.h"
@@ -9,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/render/RenderLoaders.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
@@ -19,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
+constexpr double kHttpPollSeconds = 0.05;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void Platform::Start(const PlatformOptions& options) {
     Log::Verbose("[Platform] assets " + Assets::Root().string());
 
     RegisterRenderLoaders();
+    Texture::SetPixelsOnDemand(options.headless);  // nothing draws them
     AudioSystem::SetPathResolver(
         [](std::string_view assetPath) { return Assets::Find(assetPath, kAudioExtensions); });
     AudioSystem::Init(options.headless);
@@ -40,6 +45,11 @@ void Platform::Start(const PlatformOptions& options) {
     // Input edges are cleared first so the window's event pump, added after, feeds this frame.
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { Input::BeginFrame(); });
     Engine::AddFrameHook(FramePhase::PlatformEvents, [] { HttpRequest::PollAll(); });
+    // Answers in flight are looked for this often while idle.
+    Engine::AddWakeSource([] {
+        return HttpRequest::ActiveCount() > 0 ? kHttpPollSeconds
+                                              : std::numeric_limits<double>::infinity();
+    });
     EventSystem::SetRaycastSource(std::make_shared<UIRaycastSource>());
     EventSystem::SetWindowToCanvas(Screen::ScreenToCanvas);
     EventSystem::Start();  // pointer and back-key dispatch in the Input phase

@@ -12,6 +12,7 @@
 // localScale, rotating by localRotation (degrees, counter-clockwise) and moving to the pivot point.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,13 @@ class Node final : public Object {
     Vec2 InverseTransformPoint(Vec2 world) const;  // world -> own space
     // Corners of GetRect() in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> GetWorldCorners() const;
+    // Own space -> world as an origin and two axes: world = origin + axisX * x + axisY * y.
+    struct WorldAxes {
+        Vec2 origin;
+        Vec2 axisX{1.0f, 0.0f};
+        Vec2 axisY{0.0f, 1.0f};
+    };
+    const WorldAxes& GetWorldAxes() const;
 
   private:
     friend class detail::Lifecycle;
@@ -117,6 +125,22 @@ class Node final : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    // The derived rect transform, kept while its inputs (the fields above, the parent's cache or
+    // the screen) stay the same; each use compares them, so writing a field needs no call.
+    struct TransformCache {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
+        float rotation = 0.0f;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: never computed; else unique per computation
+        Vec2 size;
+        Vec2 localPosition;
+        float worldRotation = 0.0f;
+        Vec2 worldScale;
+        WorldAxes world;
+    };
+    const TransformCache& Transform() const;
+
+    mutable TransformCache cache_;
     std::string name_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;  // deferred Destroy asked for

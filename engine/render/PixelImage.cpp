@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +16,88 @@ PixelImage::Pixel PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
     const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+namespace {
+
+// One axis of an area average: for each output cell, the input cells it covers and how much.
+struct Tap {
+    int index;
+    float weight;
+};
+
+std::vector<std::vector<Tap>> AreaTaps(int from, int to) {
+    std::vector<std::vector<Tap>> taps(static_cast<size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int o = 0; o < to; ++o) {
+        const double a = o * step, b = (o + 1) * step;
+        for (int i = static_cast<int>(a); i < from && i < b; ++i) {
+            const double w = std::min<double>(b, i + 1) - std::max<double>(a, i);
+            if (w > 0) taps[static_cast<size_t>(o)].push_back({i, static_cast<float>(w / step)});
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+PixelImage PixelImage::Downscaled(int newWidth, int newHeight) const {
+    if (Empty() || newWidth <= 0 || newHeight <= 0) return {};
+    if (newWidth >= width && newHeight >= height) return *this;
+    newWidth = std::min(newWidth, width);
+    newHeight = std::min(newHeight, height);
+    const auto xs = AreaTaps(width, newWidth);
+    const auto ys = AreaTaps(height, newHeight);
+    // Rows first, premultiplied, then columns.
+    std::vector<float> rows(static_cast<size_t>(newWidth) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = rgba.data() + static_cast<size_t>(y) * width * 4;
+        float* dst = rows.data() + static_cast<size_t>(y) * newWidth * 4;
+        for (int x = 0; x < newWidth; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const Tap& t : xs[static_cast<size_t>(x)]) {
+                const uint8_t* p = src + static_cast<size_t>(t.index) * 4;
+                const float wa = t.weight * p[3];
+                r += p[0] * wa;
+                g += p[1] * wa;
+                b += p[2] * wa;
+                a += wa;
+            }
+            dst[x * 4] = r;
+            dst[x * 4 + 1] = g;
+            dst[x * 4 + 2] = b;
+            dst[x * 4 + 3] = a;
+        }
+    }
+    PixelImage out;
+    out.width = newWidth;
+    out.height = newHeight;
+    out.rgba.resize(static_cast<size_t>(newWidth) * newHeight * 4);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const Tap& t : ys[static_cast<size_t>(y)]) {
+                const float* p = rows.data() + (static_cast<size_t>(t.index) * newWidth + x) * 4;
+                r += p[0] * t.weight;
+                g += p[1] * t.weight;
+                b += p[2] * t.weight;
+                a += p[3] * t.weight;
+            }
+            uint8_t* o = out.rgba.data() + (static_cast<size_t>(y) * newWidth + x) * 4;
+            if (a <= 0.0f) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            auto byte = [](float v) {
+                return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+            };
+            o[0] = byte(r / a);
+            o[1] = byte(g / a);
+            o[2] = byte(b / a);
+            o[3] = byte(a);
+        }
+    }
+    return out;
 }
 
 std::optional<PixelImage> PixelImage::Decode(std::span<const uint8_t> bytes) {

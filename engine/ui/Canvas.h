@@ -6,11 +6,14 @@
 // to the root canvas (the screen), layer (0, 0), which takes pointer events.
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class Canvas : public Behaviour {
   public:
+    Canvas() { AddKindBits(kinds::kCanvas); }
+
     bool overrideSorting = false;
     int sortingLayer = 0;  // the layer's rank; 0 is the default layer
     int sortingOrder = 0;

@@ -5,12 +5,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/WidgetTargets.h"
 
 namespace engine {
 
 class CanvasGroup : public Behaviour, public IAlphaTarget, public IInteractionGroup {
   public:
+    CanvasGroup() { AddKindBits(kinds::kCanvasGroup); }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

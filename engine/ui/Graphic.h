@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/WidgetTargets.h"
 #include "engine/ui/detail/DrawContext.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 
 class Graphic : public Behaviour, public IAlphaTarget, public ITintTarget {
   public:
+    Graphic() { AddKindBits(kinds::kGraphic); }
+
     Color color = Color::White();
     // Whether pointer events may hit it; the event system checks this before Raycast.
     bool raycastTarget = true;

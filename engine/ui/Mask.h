@@ -5,11 +5,14 @@
 // points outside the clip hit nothing below the mask (DrawnGraphic::clip).
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class Mask : public Behaviour {
   public:
+    Mask() { AddKindBits(kinds::kMask); }
+
     bool showMaskGraphic = true;
 };
 
