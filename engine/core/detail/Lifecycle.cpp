@@ -189,7 +189,7 @@ void Lifecycle::RunPendingStarts() {
 
 bool Lifecycle::AnyUpdating() {
     auto& s = State();
-    if (s.updateListsStale || !s.updateList) return true;  // not known yet: assume so
+    if (s.updateListsStale || !s.updateList) RebuildUpdateLists();
     auto live = [](const Behaviour* b) { return b && b->enabledNotified_ && b->started_; };
     for (const auto& ref : *s.updateList)
         if (const Behaviour* b = ref.Get(); live(b) && !b->updateIsBase_) return true;

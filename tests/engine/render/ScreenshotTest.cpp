@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/storage/FileUtil.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -242,6 +244,60 @@ TEST_F(ScreenshotTest, ResizeFollowsTheCanvas) {
     const auto p = shot->At(static_cast<int>(50 * k), static_cast<int>((1920 - 960) * k));
     EXPECT_GT(p.r, 240);
     EXPECT_LT(p.g, 10);
+}
+
+// A 1080 x 1920 picture of one-texel stripes over the canvas: uploaded at the 540 x 960 window's
+// size it averages to grey, and once the window grows to 1080 x 1920 it is made again at full
+// size, so the stripes show one pixel each instead of a half-size copy stretched.
+TEST_F(ScreenshotTest, APictureStaysSharpWhenTheWindowGrowsPastItsUpload) {
+    PixelImage stripes;
+    stripes.width = 1080;
+    stripes.height = 1920;
+    stripes.rgba.resize(static_cast<size_t>(stripes.width) * stripes.height * 4);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            uint8_t* p = stripes.rgba.data() + (static_cast<size_t>(y) * stripes.width + x) * 4;
+            p[0] = p[1] = p[2] = x % 2 ? 255 : 0;
+            p[3] = 255;
+        }
+    testing_support::TempFolder dir;
+    const auto file = dir.Path() / "stripes.png";
+    ASSERT_TRUE(stripes.SavePng(file));
+    const auto bytes = FileUtil::ReadFile(file);
+    ASSERT_TRUE(bytes);
+    auto texture = Texture::FromPng(*bytes);
+    ASSERT_NE(texture, nullptr);
+    texture->SetScalesDown(true);
+    auto* raw = Box("Stripes", {540, 960}, {1080, 1920})->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+
+    // Pixels left and right of each other across a middle row: how far apart they are.
+    auto contrast = [](const PixelImage& shot) {
+        int most = 0;
+        const int y = shot.height / 2;
+        for (int x = shot.width / 4; x < shot.width * 3 / 4; ++x)
+            most = std::max(most, std::abs(shot.At(x, y).r - shot.At(x + 1, y).r));
+        return most;
+    };
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto small = renderer_->TakeCapture();
+    ASSERT_TRUE(small.has_value());
+    ASSERT_EQ(small->width, 540);
+    EXPECT_NEAR(small->At(270, 480).r, 128, 12) << "two stripes average to grey";
+    EXPECT_LT(contrast(*small), 24);
+    EXPECT_FALSE(texture->HoldsPixels()) << "the CPU copy goes once uploaded";
+
+    SDL_SetWindowSize(window_, 1080, 1920);
+    Screen::SetWindowSize(1080, 1920);
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto large = renderer_->TakeCapture();
+    ASSERT_TRUE(large.has_value());
+    if (large->width != 1080 || large->height != 1920)
+        GTEST_SKIP() << "the display cannot hold a 1080 x 1920 window";
+    EXPECT_GT(contrast(*large), 200) << "the stripes are sharp at full size";
+    EXPECT_FALSE(texture->HoldsPixels());
 }
 
 }  // namespace
