@@ -8,15 +8,18 @@
 //   ratio frame-cost rendered vs 16.7ms-budget: <fraction>
 //   ratio frame-cpu headless vs 16.7ms-budget: <fraction>
 //   ratio frame-cpu rendered vs 16.7ms-budget: <fraction>
+// The allocations per frame are counted too (allocs/frame).
 // The board and the dialog are two groups of the view stack (a covering page and a dialog over
 // it), as the game shows them.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,23 @@
 #include "engine/ui/UIRaycastSource.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/stack/UIStack.h"
+
+// Every allocation of the process is counted, so a frame's can be told.
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -190,10 +210,13 @@ void RunFrames(benchmark::State& state, Renderer& renderer) {
     Engine::AddFrameHook(FramePhase::Input, [&] { scene.Tick(source, hits); });
     UISystem::Install(&renderer);
     for (int i = 0; i < 10; ++i) Engine::Step(1.0f / 60.0f);
+    const uint64_t before = allocations.load();
     for (auto _ : state) {
         Engine::Step(1.0f / 60.0f);
         benchmark::DoNotOptimize(hits.data());
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["graphics"] = static_cast<double>(UISystem::DrawOrder().size());
 }
 

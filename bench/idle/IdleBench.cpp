@@ -1,7 +1,8 @@
 // CPU time used by the game left alone for 10 s, on the home screen and on a level-1 board, in a
 // window (Xvfb where there is no display) and headless, against a bare SDL program that opens a
 // window, presents one frame and waits on events. Each run is a fresh process with a fresh data
-// folder, measured from outside through /proc after it has settled, all its threads counted:
+// folder, measured from outside through /proc after it has settled, its threads' scheduled time
+// summed (a thread that ends within the measuring time takes its share with it):
 //   idle-cpu home window: ... s   ...   bare-sdl-waiting: ... s
 //   ratio idle-cpu <home|board> vs bare-sdl-waiting: <ours / bare> (<window|headless>)
 
@@ -31,22 +32,24 @@ namespace {
 constexpr double kSettleSeconds = 4.0;   // start-up and the first screen's animations
 constexpr double kMeasureSeconds = 10.0;
 // Below this the bare program's figure is taken as this, so a ratio stays finite.
-constexpr double kFloorSeconds = 0.005;
+constexpr double kFloorSeconds = 0.001;
 
-// User + system CPU seconds of a process, all its threads; negative when it is gone.
+// CPU seconds its threads have run, to the nanosecond (the scheduler's own count); negative
+// when the process is gone.
 double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(in, line)) return -1;
-    // Fields after the command name (which may hold spaces) start after its ')'.
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    double total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (in >> ns) {
+            total += static_cast<double>(ns) / 1e9;
+            any = true;
+        }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return any ? total : -1;
 }
 
 // Starts `args`, lets it settle, and returns the CPU seconds it uses over the measuring time.
@@ -133,10 +136,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> args{game};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         ours.push_back(MeasureIdle(args));
-        std::cout << "idle-cpu " << c.screen << " " << c.mode << ": " << ours.back() << " s of CPU in "
-                  << kMeasureSeconds << " s\n";
+        std::printf("idle-cpu %s %s: %.4f s of CPU in %.0f s\n", c.screen, c.mode, ours.back(),
+                    kMeasureSeconds);
     }
-    std::cout << "bare-sdl-waiting: " << bare << " s of CPU in " << kMeasureSeconds << " s\n";
+    std::printf("bare-sdl-waiting: %.4f s of CPU in %.0f s\n", bare, kMeasureSeconds);
     if (bare < 0) {
         std::cout << "the bare program did not run\n";
         return 1;

@@ -190,11 +190,23 @@ Behaviour* Node::AttachComponent(std::unique_ptr<Behaviour> component) {
 
 // --- Rect transform ---
 
+Node::SettledTransforms::SettledTransforms() : outermost_(!State().transformsSettled) {
+    if (!outermost_) return;
+    State().transformsSettled = true;
+    ++State().settledScope;
+}
+
+Node::SettledTransforms::~SettledTransforms() {
+    if (outermost_) State().transformsSettled = false;
+}
+
 const Node::TransformCache& Node::Transform() const {
     auto& s = State();
+    TransformCache& c = cache_;
+    if (s.transformsSettled && c.checkedIn == s.settledScope && c.stamp != 0) return c;
     const TransformCache* up = parent_ ? &parent_->Transform() : nullptr;
     const uint64_t parentStamp = up ? up->stamp : s.screenStamp;
-    TransformCache& c = cache_;
+    c.checkedIn = s.transformsSettled ? s.settledScope : 0;
     if (c.stamp != 0 && c.parentStamp == parentStamp && c.anchorMin == anchorMin &&
         c.anchorMax == anchorMax && c.pivot == pivot && c.anchoredPosition == anchoredPosition &&
         c.sizeDelta == sizeDelta && c.scale == localScale.XY() && c.rotation == localRotation)

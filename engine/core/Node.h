@@ -113,6 +113,19 @@ class Node final : public Object {
     };
     const WorldAxes& GetWorldAxes() const;
 
+    // While one lives, no rect field changes (the UI's draw and raycast walks): each node's
+    // cached transform is checked against its fields once, not on every read. Nests.
+    class SettledTransforms {
+      public:
+        SettledTransforms();
+        ~SettledTransforms();
+        SettledTransforms(const SettledTransforms&) = delete;
+        SettledTransforms& operator=(const SettledTransforms&) = delete;
+
+      private:
+        bool outermost_;
+    };
+
   private:
     friend class detail::Lifecycle;
     friend class SceneManager;
@@ -132,6 +145,7 @@ class Node final : public Object {
         float rotation = 0.0f;
         uint64_t parentStamp = 0;
         uint64_t stamp = 0;  // 0: never computed; else unique per computation
+        uint64_t checkedIn = 0;  // the SettledTransforms scope that last checked it
         Vec2 size;
         Vec2 localPosition;
         float worldRotation = 0.0f;

@@ -48,53 +48,50 @@ PixelImage PixelImage::Downscaled(int newWidth, int newHeight) const {
     newHeight = std::min(newHeight, height);
     const auto xs = AreaTaps(width, newWidth);
     const auto ys = AreaTaps(height, newHeight);
-    // Rows first, premultiplied, then columns.
-    std::vector<float> rows(static_cast<size_t>(newWidth) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* src = rgba.data() + static_cast<size_t>(y) * width * 4;
-        float* dst = rows.data() + static_cast<size_t>(y) * newWidth * 4;
-        for (int x = 0; x < newWidth; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (const Tap& t : xs[static_cast<size_t>(x)]) {
-                const uint8_t* p = src + static_cast<size_t>(t.index) * 4;
-                const float wa = t.weight * p[3];
-                r += p[0] * wa;
-                g += p[1] * wa;
-                b += p[2] * wa;
-                a += wa;
-            }
-            dst[x * 4] = r;
-            dst[x * 4 + 1] = g;
-            dst[x * 4 + 2] = b;
-            dst[x * 4 + 3] = a;
-        }
-    }
     PixelImage out;
     out.width = newWidth;
     out.height = newHeight;
     out.rgba.resize(static_cast<size_t>(newWidth) * newHeight * 4);
+    // One output row at a time: the input rows it covers, each averaged across (premultiplied),
+    // summed by their weights. Only two rows of floats are held, whatever the picture's size.
+    std::vector<float> across(static_cast<size_t>(newWidth) * 4);
+    std::vector<float> sum(static_cast<size_t>(newWidth) * 4);
     for (int y = 0; y < newHeight; ++y) {
-        for (int x = 0; x < newWidth; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (const Tap& t : ys[static_cast<size_t>(y)]) {
-                const float* p = rows.data() + (static_cast<size_t>(t.index) * newWidth + x) * 4;
-                r += p[0] * t.weight;
-                g += p[1] * t.weight;
-                b += p[2] * t.weight;
-                a += p[3] * t.weight;
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        for (const Tap& row : ys[static_cast<size_t>(y)]) {
+            const uint8_t* src = rgba.data() + static_cast<size_t>(row.index) * width * 4;
+            for (int x = 0; x < newWidth; ++x) {
+                float r = 0, g = 0, b = 0, a = 0;
+                for (const Tap& t : xs[static_cast<size_t>(x)]) {
+                    const uint8_t* p = src + static_cast<size_t>(t.index) * 4;
+                    const float wa = t.weight * p[3];
+                    r += p[0] * wa;
+                    g += p[1] * wa;
+                    b += p[2] * wa;
+                    a += wa;
+                }
+                float* d = across.data() + static_cast<size_t>(x) * 4;
+                d[0] = r;
+                d[1] = g;
+                d[2] = b;
+                d[3] = a;
             }
-            uint8_t* o = out.rgba.data() + (static_cast<size_t>(y) * newWidth + x) * 4;
-            if (a <= 0.0f) {
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] += across[i] * row.weight;
+        }
+        uint8_t* o = out.rgba.data() + static_cast<size_t>(y) * newWidth * 4;
+        for (int x = 0; x < newWidth; ++x, o += 4) {
+            const float* p = sum.data() + static_cast<size_t>(x) * 4;
+            if (p[3] <= 0.0f) {
                 o[0] = o[1] = o[2] = o[3] = 0;
                 continue;
             }
             auto byte = [](float v) {
                 return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
             };
-            o[0] = byte(r / a);
-            o[1] = byte(g / a);
-            o[2] = byte(b / a);
-            o[3] = byte(a);
+            o[0] = byte(p[0] / p[3]);
+            o[1] = byte(p[1] / p[3]);
+            o[2] = byte(p[2] / p[3]);
+            o[3] = byte(p[3]);
         }
     }
     return out;

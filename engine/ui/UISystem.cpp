@@ -166,6 +166,7 @@ void Draw(SystemState& s, Renderer& renderer) {
 
 void RenderFrame() {
     auto& s = State();
+    const Node::SettledTransforms settled;
     UISystem::RebuildNow();
     if (!s.renderer) return;
     s.renderer->BeginFrame(Screen::CanvasSize(), s.clearColor);

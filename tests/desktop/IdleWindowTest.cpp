@@ -105,12 +105,18 @@ class IdleWindowTest : public ::testing::Test {
     // itself needs no polling.
     std::optional<desktop::WindowedRun> Run(float seconds, std::function<void()> trigger = {}) {
         log_.atStart = [this, seconds, trigger] {
+            // Other tests' windows on the same display expose and unfocus this one, and each
+            // such event rightly wakes it: they are left out here.
+            SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
             if (trigger) trigger();
-            driver_->Invoke([] { engine::Engine::RequestQuit(); }, seconds);
+            driver_->Invoke(
+                [this] {
+                    wall_ = Since(log_.t0);
+                    engine::Engine::RequestQuit();
+                },
+                seconds);
         };
-        auto run = desktop::RunWindowed(-1);
-        wall_ = Since(log_.t0);
-        return run;
+        return desktop::RunWindowed(-1);
     }
 
     engine::EngineInstance engine_;
@@ -118,7 +124,7 @@ class IdleWindowTest : public ::testing::Test {
     engine::Image* image_ = nullptr;
     Driver* driver_ = nullptr;
     FrameLog log_;
-    double wall_ = 0.0;  // from the first frame to the end of the run
+    double wall_ = 0.0;  // from the first frame to the one that quits
 };
 
 TEST_F(IdleWindowTest, AnIdleWindowPresentsNothingForASecond) {
@@ -135,9 +141,9 @@ struct WakeCase {
     std::function<void(IdleWindowTest&, engine::Image&, engine::Node&)> trigger;
 };
 
-class WindowWakeTest : public IdleWindowTest, public ::testing::WithParamInterface<WakeCase> {};
+class IdleWindowWakeTest : public IdleWindowTest, public ::testing::WithParamInterface<WakeCase> {};
 
-TEST_P(WindowWakeTest, TheChangeIsDrawnOnTheNextFrameThenTheWindowRestsAgain) {
+TEST_P(IdleWindowWakeTest, TheChangeIsDrawnOnTheNextFrameThenTheWindowRestsAgain) {
     const auto run = Run(1.4f, [this] { GetParam().trigger(*this, *image_, *box_); });
     ASSERT_TRUE(run);
     std::string frames;
@@ -202,6 +208,7 @@ const WakeCase kWakeCases[] = {
     {"Resize",
      [](IdleWindowTest&, engine::Image&, engine::Node&) {
          PostAt(0.4f, [] {
+             SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
              for (Uint32 id = 1; id < 64; ++id) {
                  if (SDL_Window* w = SDL_GetWindowFromID(id)) {
                      SDL_SetWindowSize(w, 600, 900);
@@ -212,7 +219,7 @@ const WakeCase kWakeCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowWakeTest, ::testing::ValuesIn(kWakeCases),
+INSTANTIATE_TEST_SUITE_P(Table, IdleWindowWakeTest, ::testing::ValuesIn(kWakeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Countdown : public engine::Behaviour {

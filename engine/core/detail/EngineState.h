@@ -60,6 +60,8 @@ struct EngineState {
     // Node transform caches: a root's parent stamp is the screen's, bumped when its size changes.
     uint64_t transformStamp = 1;
     uint64_t screenStamp = 1;
+    bool transformsSettled = false;  // a Node::SettledTransforms lives
+    uint64_t settledScope = 1;
 
     // Application
     bool paused = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -344,8 +345,14 @@ class TransformCacheTest : public ::testing::TestWithParam<CacheCase> {
 
 TEST_P(TransformCacheTest, ReadsFollowTheChange) {
     Tree warm = MakeTree();
-    const auto before = warm.leaf->GetWorldCorners();
-    (void)warm.leaf->WorldScale();
+    std::array<Vec2, 4> before;
+    {
+        // Read as the UI's walks read: checked once in the scope, trusted after.
+        const Node::SettledTransforms settled;
+        before = warm.leaf->GetWorldCorners();
+        (void)warm.leaf->WorldScale();
+        EXPECT_EQ(warm.leaf->GetWorldCorners(), before);
+    }
     (void)warm.leaf->WorldRotation();
     GetParam().change(warm);
     // The twin is first read after the same change, so nothing of it was cached before.
