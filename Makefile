@@ -15,7 +15,7 @@ ifeq ($(strip $(DISPLAY)),)
   XRUN := xvfb-run -a -s "-screen 0 1280x1024x24"
 endif
 
-.PHONY: all deps release debug run test bench clean
+.PHONY: all deps release debug clang run test bench clean
 
 all: release
 
@@ -29,6 +29,11 @@ release: deps
 debug: deps
 	@test -f build/debug/CMakeCache.txt || cmake -S . -B build/debug $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTILESTACK_SANITIZE=ON
 	cmake --build build/debug -j $(JOBS)
+
+# The same tree built with clang (CI builds it once; the tests run on the gcc build).
+clang: deps
+	@test -f build/clang/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B build/clang $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/clang -j $(JOBS)
 
 run: release
 	build/release/bin/tilestack $(HEADLESS) $(ARGS)

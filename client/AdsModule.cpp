@@ -27,7 +27,7 @@ std::string Number(float v) {
     return std::string(buf, end);
 }
 
-// House-ad loader, not built yet.
+// No house-ad loader in this client: TV mode has no house ads to offer.
 bool HouseAdsAvailable() {
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// AdsModule: forwards every ad request to the native side and, in TV mode, drives the house ads
-// (whose loader is not built yet: those calls answer "not available").
+// AdsModule: forwards every ad request to the native side. In TV mode the house-ad calls answer
+// "not available": this client has no house-ad loader.
 
 #include <functional>
 #include <optional>

@@ -92,8 +92,8 @@ std::string Text(bool b) {
     return b ? "true" : "false";
 }
 
-// Java's Double built from the value's text, without the text's round trip: a float goes
-// through its shortest text so 0.1f arrives as 0.1.
+// The double the native side reads: a float goes through its shortest text, so 0.1f arrives
+// as 0.1 rather than 0.100000001490116.
 double AsDouble(const PlainValue& v) {
     if (const auto* f = std::get_if<float>(&v)) {
         char buf[32];

@@ -23,3 +23,7 @@ target_link_libraries(crypto_deps INTERFACE OpenSSL::Crypto ZLIB::ZLIB PkgConfig
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(test_peer_deps INTERFACE)
 target_link_libraries(test_peer_deps INTERFACE PkgConfig::HTTPLIB)
+# Desktop notifications of the desktop host.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+add_library(notify_deps INTERFACE)
+target_link_libraries(notify_deps INTERFACE PkgConfig::LIBNOTIFY)

@@ -5,6 +5,8 @@
 
 #include "desktop/GameHarness.h"
 #include "desktop/HarnessClicks.h"
+#include "desktop/NumberHarness.h"
+#include "desktop/ShowTargets.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -25,7 +27,8 @@ engine::Ref<HomeShortcut> gShortcut;
 }  // namespace
 
 bool HomeShortcut::Start(const Options& options) {
-    if (!options.level && !options.autoplay) return false;
+    if (!options.level && !options.autoplay && !options.numbers && options.show.empty())
+        return false;
     engine::Node* n = engine::Node::Create("HomeShortcut");
     engine::SceneManager::DontDestroyOnLoad(n);
     gShortcut = engine::Ref<HomeShortcut>(n->AddComponent<HomeShortcut>(options));
@@ -33,6 +36,7 @@ bool HomeShortcut::Start(const Options& options) {
 }
 
 int HomeShortcut::ExitCode(const Options& options, int current) {
+    if (options.numbers) return NumberHarness::ExitCode(options, current);
     if (options.level) return GameHarness::ExitCode(options, current);
     if (!options.autoplay || options.frames < 0) return current;
     HomeShortcut* s = gShortcut.Get();
@@ -46,6 +50,16 @@ void HomeShortcut::Print(const std::string& line) {
 
 void HomeShortcut::Update() {
     if (!ui::MainBoard::Ins() && !player_) return;
+    if (options_.numbers) {
+        NumberHarness::Start(options_);
+        engine::Destroy(node());
+        return;
+    }
+    if (!options_.show.empty()) {
+        if (const ShowTarget* target = FindShowTarget(options_.show)) OpenShowTarget(*target);
+        engine::Destroy(node());
+        return;
+    }
     if (options_.level) {
         GameHarness::Start(options_);
         engine::Destroy(node());

@@ -1,7 +1,9 @@
 #pragma once
 // HomeShortcut: the play flags once the start-up has shown the home screen, so the services are
 // loaded and the home screen lies under the board as after Play.
+//   --numbers N (with or without --autoplay): the number-pair board on level N (NumberHarness).
 //   --level N (with or without --autoplay): the harness opens the board on level N.
+//   --show NAME: the named dialog or page opens (ShowTargets); the game then runs as usual.
 //   --autoplay alone: the game plays itself from the home screen. It presses Play, makes the
 //     harness's moves, and on a win presses the dialog's home button; back home it prints
 //     "home: <level text>" and plays on. A loss is retried. With --frames the exit code is 0

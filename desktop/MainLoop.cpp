@@ -1,6 +1,7 @@
 #include "desktop/MainLoop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -83,6 +85,30 @@ void PollEvents() {
 
 }  // namespace
 
+SDL_Window* OpenGameWindow() {
+    SDL_Window* window =
+        SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return nullptr;
+    SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
+    if (SDL_Surface* icon = LoadWindowIcon()) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        engine::Log::Warning("[Tilestack] no window icon: " + std::string(SDL_GetError()));
+    }
+    return window;
+}
+
+SDL_Surface* LoadWindowIcon() {
+    const auto file = engine::Assets::Find(kIconAsset);
+    if (!file) {
+        SDL_SetError("%s is not in the assets folder", kIconAsset);
+        return nullptr;
+    }
+    return IMG_Load(file->string().c_str());
+}
+
 bool HasDisplay() {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
@@ -126,9 +152,7 @@ std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screen
         engine::Log::Error(std::string("[Tilestack] SDL video could not start: ") + SDL_GetError());
         return std::nullopt;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Tilestack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                         kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = OpenGameWindow();
     std::unique_ptr<engine::SdlRenderer> renderer =
         window ? engine::SdlRenderer::Create(window) : nullptr;
     if (!window || !renderer) {

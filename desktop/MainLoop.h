@@ -14,8 +14,23 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace desktop {
+
+constexpr const char* kWindowTitle = "Tilestack";
+constexpr const char* kIconAsset = "Icon.png";  // the game's icon, in the assets folder
+// A third of the reference canvas: the smallest size at which every text still reads and every
+// button still takes a click.
+constexpr int kMinWindowWidth = 360;
+constexpr int kMinWindowHeight = 640;
+
+// The game's window (portrait 540 x 960, resizable, no smaller than the minimum, with the game's
+// icon); null when SDL cannot make it. SDL video must be up.
+SDL_Window* OpenGameWindow();
+// The icon as a new surface (the caller frees it); null when missing or unreadable.
+SDL_Surface* LoadWindowIcon();
 
 // True when DISPLAY or WAYLAND_DISPLAY is set.
 bool HasDisplay();
@@ -35,7 +50,7 @@ struct WindowedRun {
     bool screenshotFailed = false;  // one was asked for and could not be written (logged)
 };
 
-// Opens the "Tilestack" window (portrait 540 x 960, resizable) and runs frames in it; with a
+// Opens the game's window (OpenGameWindow) and runs frames in it; with a
 // screenshot file, writes a PNG of the window as the last frame left it. Nothing is returned
 // if SDL or the window could not be set up (logged).
 // overlayState: a number that changes whenever the overlay would draw something else, so that

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "desktop/ShowTargets.h"
+
 namespace desktop {
 namespace {
 
@@ -62,8 +64,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = level;
+        } else if (flag == "--numbers") {
+            int level = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, level) || level < 1) {
+                result.error = "--numbers needs a level number from 1, not '" + text + "'";
+                return result;
+            }
+            o.numbers = level;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--show") {
+            if (!value(o.show)) return result;
+            if (!FindShowTarget(o.show)) {
+                result.error = "--show knows no '" + o.show + "'; it opens one of " +
+                               ShowTargetNames();
+                return result;
+            }
+        } else if (flag == "--trace-ui") {
+            o.traceUi = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else {
@@ -86,7 +105,15 @@ std::string Usage(std::string_view program) {
         "  --seed N          seed of the game's random source (else a random seed)\n"
         "  --screenshot FILE write a PNG of the window after the last frame (with a window)\n"
         "  --level N         open the board on level N\n"
+        "  --numbers N       open the number-pair board on level N over the home screen\n"
         "  --autoplay        the game plays itself with its own hint\n"
+        "  --show NAME       opens a dialog or page as its button would, over the home screen\n"
+        "                    or over a board on the player's level; NAME is one of\n"
+        "                    " +
+        ShowTargetNames() +
+        "\n"
+        "  --trace-ui        prints \"ui: open <template>\" and \"ui: close <template>\" per\n"
+        "                    view the stacks open and close\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -18,7 +18,10 @@ struct Options {
     std::string screenshot;        // --screenshot FILE: a PNG of the window after the last frame
     bool verbose = false;          // --verbose
     std::optional<int> level;      // --level N: the board on level N
+    std::optional<int> numbers;    // --numbers N: the number-pair board on level N
     bool autoplay = false;         // --autoplay: the game plays itself
+    std::string show;              // --show NAME: that dialog or page opens (ShowTargets)
+    bool traceUi = false;          // --trace-ui: one line per view opened or closed
     bool help = false;             // --help
 };
 

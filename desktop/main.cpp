@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/HomeShortcut.h"
+#include "desktop/InstallCheck.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/host/AdOverlay.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "framework/ui/stack/UIStack.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
 
@@ -69,10 +71,21 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) platform.assetsDir = options.assetsDir;
     platform.headless = headless;
     engine::Platform::Start(platform);
+    if (auto problem = desktop::InstallCheck::FindProblem()) {
+        desktop::InstallCheck::Report(*problem, !headless);
+        engine::Platform::Stop();
+        engine::Engine::Shutdown();
+        return 1;
+    }
     game::RegisterGameComponents();
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
+    if (options.traceUi) {
+        kitbase::ui::UIStack::SetViewObserver([](bool opened, const std::string& name) {
+            std::cout << "ui: " << (opened ? "open " : "close ") << name << std::endl;
+        });
+    }
     engine::SceneManager::LoadScene(kFirstScene);
     desktop::HomeShortcut::Start(options);
 

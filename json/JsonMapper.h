@@ -274,7 +274,8 @@ void JsonMapper::ReadValue(JsonReader& r, T& out, int depth) {
                             detail::TypeName<T>());
     const JsonToken token = r.Token();
     if (token == JsonToken::Null) {
-        // What C# holds by reference reads null as empty; numbers, bools and enums cannot.
+        // Null reads as empty into texts, lists, maps, records and optionals; numbers, bools and
+        // enums have no empty value, so null is an error for them.
         if constexpr (detail::IsOptional<T>::value || std::is_same_v<T, std::string> ||
                       detail::IsSequence<T>::value || detail::IsStringMap<T>::value ||
                       JsonRecord<T> || std::is_same_v<T, detail::TimePoint>)

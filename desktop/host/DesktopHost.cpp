@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "desktop/host/QuitCover.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/native/DeviceId.h"
 #include "engine/net/OpenUrl.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/online/update/UpdateManager.h"
 #include "framework/online/vango/VangoCenter.h"
 
 namespace desktop {
@@ -106,7 +108,9 @@ std::string Status(bool status) {
 }  // namespace
 
 DesktopHost::DesktopHost(HostSettings settings, UrlOpener opener)
-    : settings_(std::move(settings)), opener_(std::move(opener)) {
+    : settings_(std::move(settings)),
+      opener_(std::move(opener)),
+      notifications_(engine::DataFolder::Path() / NotificationStore::kFileName) {
     if (!opener_) opener_ = [](std::string_view url) { return engine::OpenUrl::Open(url); };
 }
 
@@ -128,7 +132,15 @@ std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
     kitbase::vango::VangoCenter::SetSettings(std::move(platform));
-    return DesktopHost::Install(std::move(settings));
+    kitbase::update::UpdateSettings update;
+    update.hotUpdate = settings.hotUpdate;
+    kitbase::update::UpdateManager::SetSettings(std::move(update));
+    auto host = DesktopHost::Install(std::move(settings));
+    if (windowed) {
+        QuitCover::Register();
+        host->onQuit = [] { QuitCover::Show(); };
+    }
+    return host;
 }
 
 std::string DesktopHost::GetFunc(int funcId) {
@@ -169,6 +181,10 @@ void DesktopHost::Unavailable(std::string_view function) {
 
 void DesktopHost::Tick(double seconds) {
     now_ += seconds > 0 ? seconds : 0;
+    if (now_ >= nextNotificationCheck_) {
+        nextNotificationCheck_ = now_ + 1.0;
+        ShowDueNotifications();
+    }
     if (ad_ && now_ >= ad_->endsAt) {
         if (ad_->rewarded) {
             FinishAd(settings_.videoCompletes);
@@ -274,6 +290,42 @@ void DesktopHost::ReportEvent(const Args& args) {
     if (!out) engine::Log::Error("[DesktopHost] could not append to " + file.string());
 }
 
+void DesktopHost::StoreAnswer(std::string_view function, const std::string& info, int id) {
+    const JObject order = JObject::OptParse(info);
+    const std::string storeId = order["storeID"].OptString();
+    const std::string productId = order["id"].OptString();
+    using Outcome = StoreSettings::Outcome;
+    const Outcome outcome = settings_.store->For(storeId, productId);
+    JObject answer;
+    if (function == "checkSubscription" && outcome != Outcome::Failed) {
+        answer = JObject{{"Status", true}, {"IsAvailable", outcome == Outcome::Paid}};
+    } else if (outcome == Outcome::Paid) {
+        answer = JObject{{"Status", true},
+                         {"id", static_cast<long long>(order["id"].OptLong(0))},
+                         {"storeID", storeId}};
+        if (function == "order") {
+            const std::string orderId = order["orderId"].OptString();
+            answer["orderId"] =
+                orderId.empty() ? "desktop-" + std::to_string(++orderCount_) : orderId;
+        }
+    } else if (outcome == Outcome::Cancelled) {
+        answer = JObject{{"Status", false}, {"Code", 1}, {"Msg", "cancelled by the player"}};
+    } else {
+        answer = JObject{{"Status", false}, {"Code", -1}, {"Msg", "the store declined"}};
+    }
+    engine::Log::Info("[DesktopHost] " + std::string(function) + " of " +
+                      (storeId.empty() ? productId : storeId) + ": " +
+                      (answer["Status"].OptBool(false) ? "answered" : "refused"));
+    Answer(id, answer.ToString(), settings_.store->delay);
+}
+
+void DesktopHost::ShowDueNotifications() {
+    for (const auto& n : notifications_.TakeDue(engine::Clock::Current().NowUnixMs())) {
+        if (!notifier_.Show(n.title, n.message))
+            engine::Log::Info("[DesktopHost] notification: " + n.title + " - " + n.message);
+    }
+}
+
 std::string DesktopHost::DeviceInfo() const {
     JObject info{{"os", "linux"}, {"model", "desktop"}, {"version", settings_.version}};
     info.Merge(settings_.deviceInfo);
@@ -322,7 +374,11 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     // app
     if (f == "quit") {
-        engine::Engine::RequestQuit();
+        if (onQuit) {
+            onQuit();
+        } else {
+            engine::Engine::RequestQuit();
+        }
         return {};
     }
     if (f == "openWebView") {
@@ -344,12 +400,16 @@ std::string DesktopHost::Call(const std::string& f, const Args& args) {
     }
     // notifications
     if (f == "localNotification") {
-        notifications_.push_back(
+        notifications_.Add(
             {Arg(args, 0), Arg(args, 1), Number(args, 2, 0), Arg(args, 3) == "true"});
         return {};
     }
     if (f == "cleanNotification") {
-        notifications_.clear();
+        notifications_.Clear();
+        return {};
+    }
+    if (settings_.store && (f == "order" || f == "restore" || f == "checkSubscription")) {
+        StoreAnswer(f, Arg(args, 0), Id(args, 1));
         return {};
     }
     // callbacks the desktop cannot serve

@@ -10,8 +10,15 @@
 //   identity    device id (the engine's, kept in the data folder, unless set), package type,
 //               channel name and device info from the settings
 //   analytics   reportEvent appends one JSON line to "<data folder>/analytics.jsonl"
-//   app         quit asks the engine to quit; moreGame, review, share and openWebView open
-//               http(s) addresses in the browser
+//   notifications  what the game schedules is kept in "<data folder>/notifications.json";
+//               due ones show through the desktop's notification service, or are logged
+//   app         quit goes to onQuit (the window's confirmation cover), else the engine quits
+//               at once; moreGame, review, share and openWebView open http(s) addresses in the
+//               browser
+//   store       with the "store" setting, order, restore and checkSubscription answer after its
+//               delay as it says for the product: paid {"Status": true, ...}, cancelled
+//               {"Status": false, "Code": 1, ...}, failed {"Status": false, "Code": -1, ...};
+//               a subscription check answers {"Status": true, "IsAvailable": paid} unless failed
 //   the rest    answered with the failure form {"Status": false, "Code": -1, "Msg": ...} when
 //               they take a callback, logged when they do not
 // Answers run on the main thread from a frame hook, at the earliest in the next frame.
@@ -23,7 +30,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/host/DesktopNotifier.h"
 #include "desktop/host/HostSettings.h"
+#include "desktop/host/NotificationStore.h"
 #include "engine/native/NativeHost.h"
 
 namespace desktop {
@@ -32,12 +41,7 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
   public:
     using UrlOpener = std::function<bool(std::string_view url)>;
 
-    struct Notification {
-        std::string title;
-        std::string message;
-        int64_t time = 0;
-        bool isRepeatDay = false;
-    };
+    using Notification = ScheduledNotification;
 
     // opener defaults to engine::OpenUrl::Open.
     explicit DesktopHost(HostSettings settings, UrlOpener opener = {});
@@ -66,8 +70,11 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     // Advances the host's clock and sends what is due (the frame hook calls it).
     void Tick(double seconds);
 
+    // How a quit request is answered; unset, the engine quits at once (headless).
+    std::function<void()> onQuit;
+
     const HostSettings& Settings() const { return settings_; }
-    const std::vector<Notification>& Notifications() const { return notifications_; }
+    const std::vector<Notification>& Notifications() const { return notifications_.All(); }
     bool RemoveAds() const { return removeAds_; }
 
     static std::string FailureContent(std::string_view function);
@@ -98,7 +105,9 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     void ShowBanner(int startId, int finishId, bool isTop);
     void HideBanner();
     void ReportEvent(const std::vector<std::string>& args);
+    void StoreAnswer(std::string_view function, const std::string& info, int id);
     std::string DeviceInfo() const;
+    void ShowDueNotifications();
 
     HostSettings settings_;
     UrlOpener opener_;
@@ -106,14 +115,17 @@ class DesktopHost : public engine::NativeHost, public std::enable_shared_from_th
     std::vector<Pending> pending_;
     std::optional<PlayingAd> ad_;
     std::optional<Banner> banner_;
-    std::vector<Notification> notifications_;
+    NotificationStore notifications_;
+    DesktopNotifier notifier_;
+    double nextNotificationCheck_ = 0;
     bool removeAds_ = false;
+    int orderCount_ = 0;
     double now_ = 0;  // seconds of frames ticked
 };
 
 // The program's host: settings from "<data folder>/native-host.json", the real browser; in a
-// window, interstitials wait for the player to skip them. The platform client gets its
-// addresses from the same settings.
+// window, interstitials wait for the player to skip them and a quit request asks first
+// (QuitCover). The platform client gets its addresses from the same settings.
 std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed);
 
 }  // namespace desktop

@@ -4,12 +4,26 @@
 // can change the channel, the configuration layer or the ad outcome without a rebuild.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "json/JObject.h"
 
 namespace desktop {
+
+// How the desktop's stand-in store answers purchases (order), restores and subscription checks.
+struct StoreSettings {
+    enum class Outcome { Paid, Cancelled, Failed };
+
+    double delay = 1.0;                       // "delay": seconds before the store answers
+    std::map<std::string, Outcome> products;  // "products": store id or product id -> outcome
+    Outcome otherwise = Outcome::Failed;      // "default": products not listed
+
+    // "paid", "cancelled" or "failed"; none for any other text.
+    static std::optional<Outcome> ParseOutcome(const std::string& text);
+    Outcome For(const std::string& storeId, const std::string& productId) const;
+};
 
 struct HostSettings {
     std::string channelName = "desktop";              // "channelName"
@@ -31,10 +45,17 @@ struct HostSettings {
     // keeps it off the network.
     std::string platformApiBase;       // "platformApiBase"
     std::string platformFeedbackHost;  // "platformFeedbackHost"
+    // "hotUpdate": the start-up switches the hot update on (it checks the platform's update
+    // address and downloads patches).
+    bool hotUpdate = false;
+    // "store": {"delay", "products": {id: "paid" | "cancelled" | "failed"}, "default"}; without
+    // it purchases, restores and subscription checks answer with the failure form.
+    std::optional<StoreSettings> store;
 
     static constexpr const char* kFileName = "native-host.json";
 
-    // Defaults overlaid with the members of a JSON object; members of the wrong kind are ignored.
+    // Defaults overlaid with the members of a JSON object; a member of the wrong kind keeps its
+    // default and is logged by name.
     static HostSettings FromJson(const kitbase::json::JObject& json);
     // FromJson of the file; the defaults when it is missing, and with a log line when it is
     // not a JSON object.

@@ -92,8 +92,9 @@ void SceneManager::Load(const std::string& name) {
     if (builder) Lifecycle::SafeCall("scene builder", builder);
 
     auto subscribers = s.sceneLoaded;  // callbacks may subscribe or unsubscribe
-    for (auto& [id, callback] : subscribers) {
-        const int subscriberId = id;
+    for (auto& subscriber : subscribers) {
+        const int subscriberId = subscriber.first;
+        auto& callback = subscriber.second;
         bool stillSubscribed =
             std::any_of(s.sceneLoaded.begin(), s.sceneLoaded.end(),
                         [subscriberId](const auto& e) { return e.first == subscriberId; });

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <new>
 
 #include "engine/core/Log.h"
 
@@ -47,6 +49,10 @@ std::string LoggableUrl(std::string_view url) {
     size_t at = url.substr(hostStart, hostEnd - hostStart).rfind('@');
     if (at == std::string_view::npos) return std::string(url);
     return std::string(url.substr(0, hostStart)) + std::string(url.substr(hostStart + at + 1));
+}
+
+std::string TooLarge(uint64_t limit) {
+    return "response larger than " + std::to_string(limit) + " bytes";
 }
 
 std::string EncodeForm(CURL* escaper, const HttpFields& fields) {
@@ -126,6 +132,17 @@ HttpRequest::Ptr HttpRequest::Start(std::string url, std::string method, std::st
         long ms = std::max(1L, static_cast<long>(options.timeoutSeconds * 1000.0));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
     }
+    if (options.stallSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                         std::max(1L, static_cast<long>(options.stallSeconds + 0.5)));
+    }
+    r.maxBodyBytes_ =
+        options.maxBodyBytes > 0 ? options.maxBodyBytes : HttpOptions::kDefaultMaxBodyBytes;
+    // curl refuses an announced length above this before any byte arrives; OnData covers the rest.
+    const uint64_t announcedLimit = std::min<uint64_t>(
+        r.maxBodyBytes_, static_cast<uint64_t>(std::numeric_limits<curl_off_t>::max()));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announcedLimit));
     if (r.method_ == "POST") {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -164,7 +181,20 @@ HttpRequest::~HttpRequest() {
 size_t HttpRequest::OnData(char* data, size_t size, size_t count, void* self) {
     auto* r = static_cast<HttpRequest*>(self);
     size_t n = size * count;
-    r->body_.insert(r->body_.end(), data, data + n);
+    // Returning less than n stops the transfer; nothing may throw back through curl.
+    if (n > r->maxBodyBytes_ - std::min<uint64_t>(r->body_.size(), r->maxBodyBytes_)) {
+        r->writeFailure_ = TooLarge(r->maxBodyBytes_);
+        return 0;
+    }
+    try {
+        r->body_.insert(r->body_.end(), data, data + n);
+    } catch (const std::bad_alloc&) {
+        r->writeFailure_ = "out of memory for the response";
+        return 0;
+    } catch (const std::length_error&) {
+        r->writeFailure_ = "out of memory for the response";
+        return 0;
+    }
     return n;
 }
 
@@ -192,11 +222,18 @@ void HttpRequest::Finish(int curlCode) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     status_ = status;
-    if (curlCode != CURLE_OK) {
+    if (!writeFailure_.empty()) {
+        error_ = writeFailure_;
+    } else if (curlCode == CURLE_FILESIZE_EXCEEDED) {
+        error_ = TooLarge(maxBodyBytes_);
+    } else if (curlCode != CURLE_OK) {
         error_ = errorBuffer_[0] ? std::string(errorBuffer_)
                                  : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
     } else if (status_ >= 400) {
         error_ = "HTTP " + std::to_string(status_);
+    }
+    if (!writeFailure_.empty() || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        std::vector<uint8_t>().swap(body_);  // a refused body is not kept half-received
     }
     done_ = true;
     Release();

@@ -8,7 +8,10 @@
 //   curl's message for a transport failure (refused, DNS, TLS, time-out "Operation timed out
 //   after ..."), "HTTP <status>" for a status of 400 or more (the body is kept in Bytes()),
 //   "aborted" after Abort(), "invalid header" when a header name is empty or holds ':' or a
-//   space, or a name or value holds CR, LF or NUL, "cannot start request" when curl refuses.
+//   space, or a name or value holds CR, LF or NUL, "cannot start request" when curl refuses,
+//   "response larger than <N> bytes" when the announced length or the bytes received pass
+//   HttpOptions::maxBodyBytes (the transfer stops there and the bytes are dropped),
+//   "out of memory for the response" when the body cannot be held (only that request fails).
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +29,16 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;  // name, 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;   // form fields, in order
 
 struct HttpOptions {
+    static constexpr uint64_t kDefaultMaxBodyBytes = 64ull * 1024 * 1024;
+
     double timeoutSeconds = 0;  // whole transfer; 0 or less: none
+    // A transfer that moves less than one byte a second for this long fails with curl's
+    // "Operation too slow" text; 0 or less: none. Unlike timeoutSeconds it never cuts a slow
+    // but moving download short.
+    double stallSeconds = 0;
+    // The largest response body accepted; a larger one fails as soon as its length is announced
+    // or its bytes pass this. 0: the default.
+    uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
     HttpHeaders headers{};
     // Lets Get fetch file:// addresses; only for addresses the game builds itself.
     bool allowFileUrls = false;
@@ -90,6 +102,8 @@ class HttpRequest {
     std::string error_;
     long status_ = 0;
     std::vector<uint8_t> body_;
+    uint64_t maxBodyBytes_ = HttpOptions::kDefaultMaxBodyBytes;
+    std::string writeFailure_;  // why OnData stopped the transfer, when it did
 };
 
 }  // namespace engine

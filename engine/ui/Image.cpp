@@ -47,6 +47,8 @@ void Image::BuildMesh(Mesh& out) const {
                                out);
             break;
     }
+    if (MeshModifier* modifier = modifier_.Get(); modifier && modifier->IsActiveAndEnabled())
+        modifier->ModifyMesh(*this, out);
 }
 
 Texture* Image::DrawnTexture() const {
@@ -61,7 +63,7 @@ bool Image::BatchTexture(const Texture*& texture) const {
 
 void Image::Populate(DrawContext& ctx) {
     Texture* texture = DrawnTexture();
-    if (type == Type::Simple && !preserveAspect) {
+    if (type == Type::Simple && !preserveAspect && !modifier_) {
         ctx.Quad(texture, sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1}, node()->GetRect(), DrawColor());
         return;
     }

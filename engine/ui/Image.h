@@ -7,9 +7,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/detail/ImageMesh.h"
 
 namespace engine {
@@ -41,8 +43,13 @@ class Image : public Graphic, public IFillTarget {
     void Populate(DrawContext& context) override;
     bool BatchTexture(const Texture*& texture) const override;
 
-    // The mesh in the node's own space (what Populate draws), for tests and effects.
+    // The mesh in the node's own space (what Populate draws, the modifier applied), for tests
+    // and effects.
     void BuildMesh(Mesh& out) const;
+
+    // The component that reshapes the mesh (one at a time; null to drop it). It is dropped
+    // when destroyed.
+    void SetMeshModifier(MeshModifier* modifier) { modifier_ = Ref<MeshModifier>(modifier); }
 
   private:
     friend void RegisterDrawComponents();  // binds the private fields below for templates
@@ -50,6 +57,7 @@ class Image : public Graphic, public IFillTarget {
 
     std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1.0f;
+    Ref<MeshModifier> modifier_;
 };
 
 }  // namespace engine

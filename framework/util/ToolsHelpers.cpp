@@ -1,5 +1,6 @@
 #include "framework/util/ToolsHelpers.h"
 
+#include <charconv>
 #include <ctime>
 #include <string>
 
@@ -47,6 +48,12 @@ std::vector<int>& ToolsHelpers::Shuffle(std::vector<int>& list) {
         if (list[i] != list[j]) std::swap(list[i], list[j]);
     }
     return list;
+}
+
+std::string ToolsHelpers::FloatText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
 std::string ToolsHelpers::TimeFormat(int64_t seconds) {

@@ -23,6 +23,9 @@ class ToolsHelpers {
     // Shuffles in place with engine::Random (forward Fisher-Yates; equal values are not
     // swapped) and returns the list.
     static std::vector<int>& Shuffle(std::vector<int>& list);
+    // The shortest text that reads back as the same float ("12.5", "7", "0.1"), in the
+    // invariant form whatever the locale.
+    static std::string FloatText(float value);
     // "HH:MM:SS"; hours are not capped (360000 gives "100:00:00"); a negative count is 0.
     static std::string TimeFormat(int64_t seconds);
     // Whole seconds from local 2020-01-01 00:00 to now + max(seconds, 0), by

@@ -10,6 +10,8 @@ namespace game {
 
 class AudioManager : public kitbase::Singleton<AudioManager> {
   public:
+    static constexpr const char* kMusic = "Audio/bgm";  // the game's music, looped
+
     engine::Ref<AudioPlayer> musicPlayer;
     engine::Ref<AudioPlayer> sfxPlayer;
 

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "game/services/TableRow.h"
 
@@ -87,12 +89,22 @@ bool LevelLoader::Parse(const kitbase::json::JToken& table, TableFaults& faults)
             row.Fault("the block list \"" + *text + "\" is not a run of (x,y)");
             continue;
         }
+        if (data.Blocks.empty()) {
+            row.Fault("the layout has no blocks");
+            continue;
+        }
         const int size = kMaxFloors - (*layer - 1);
+        std::set<std::pair<int, int>> places;
         for (auto [x, y] : data.Blocks) {
             if (x < 1 || x > size || y < 1 || y > size) {
                 row.Fault("block (" + std::to_string(x) + "," + std::to_string(y) +
                           ") lies outside the layer's " + std::to_string(size) + "x" +
                           std::to_string(size) + " grid");
+                break;
+            }
+            if (!places.emplace(x, y).second) {
+                row.Fault("block (" + std::to_string(x) + "," + std::to_string(y) +
+                          ") is listed twice");
                 break;
             }
         }
@@ -108,7 +120,7 @@ bool LevelLoader::Parse(const kitbase::json::JToken& table, TableFaults& faults)
         auto maxNum = row.Int(4, "highest number");
         auto same = row.Int(5, "same percent");
         if (!number || !cells || !keys || !maxNum || !same) continue;
-        LevelData data{*cells, *maxNum, *same, {}};
+        LevelData data{*cells, *maxNum, *same, {}, {}};
         bool ok = true;
         std::string_view rest(*keys);
         while (ok) {
@@ -129,6 +141,7 @@ bool LevelLoader::Parse(const kitbase::json::JToken& table, TableFaults& faults)
         }
         // A partner is 10 - n: from 10 on it is no number at all and the pairs break.
         if (*maxNum < 1 || *maxNum > 9) row.Fault("the highest number must be 1..9");
+        if (*same < 0 || *same > 100) row.Fault("the same percent must be 0..100");
         if (!levels.emplace(*number, std::move(data)).second)
             row.Fault("level " + std::to_string(*number) + " occurs twice");
         order.push_back(*number);
@@ -142,10 +155,53 @@ bool LevelLoader::Parse(const kitbase::json::JToken& table, TableFaults& faults)
         }
     }
     if (faults.Messages().size() != before) return false;
+    for (auto& [number, data] : levels) {
+        std::vector<const FloorData*> layouts;
+        for (int key : data.LevelFloors) layouts.push_back(&floors.at(key));
+        data.refusal = Refusal(data, layouts);
+    }
     FloorBlocks = std::move(floors);
     LevelDatas = std::move(levels);
     levelOrder = std::move(order);
     return true;
+}
+
+std::string LevelLoader::Refusal(const LevelData& level,
+                                 const std::vector<const FloorData*>& layouts) {
+    const auto num = [](int v) { return std::to_string(v); };
+    if (level.MaxNum < 1 || level.MaxNum > 9)
+        return "its highest number " + num(level.MaxNum) + " is outside 1..9";
+    if (level.SamePercent < 0 || level.SamePercent > 100)
+        return "its same percent " + num(level.SamePercent) + " is outside 0..100";
+    if (level.LevelFloors.empty() || layouts.size() != level.LevelFloors.size())
+        return "it names no layouts";
+    std::map<std::tuple<int, int, int>, int> filled;  // (layer, x, y) -> layout key
+    int cells = 0;
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const int key = level.LevelFloors[i];
+        const FloorData* layout = layouts[i];
+        if (!layout) return "layout " + num(key) + " has no \"Floor\" row";
+        if (layout->Blocks.empty()) return "layout " + num(key) + " has no blocks";
+        if (layout->Floor < 1 || layout->Floor > kMaxFloors)
+            return "layout " + num(key) + " lies on layer " + num(layout->Floor) + ", outside 1.." +
+                   num(kMaxFloors);
+        const int size = kMaxFloors - (layout->Floor - 1);
+        for (auto [x, y] : layout->Blocks) {
+            const std::string place = "(" + num(x) + "," + num(y) + ")";
+            if (x < 1 || x > size || y < 1 || y > size)
+                return "layout " + num(key) + " places " + place + " outside its layer";
+            auto [at, fresh] = filled.emplace(std::make_tuple(layout->Floor, x, y), key);
+            if (!fresh)
+                return "layouts " + num(at->second) + " and " + num(key) + " both fill " + place +
+                       " of layer " + num(layout->Floor);
+            ++cells;
+        }
+    }
+    if (level.CellCount % 2 != 0) return "its CellCount " + num(level.CellCount) + " is odd";
+    if (level.CellCount != cells)
+        return "its CellCount " + num(level.CellCount) + " differs from the " + num(cells) +
+               " cells its layouts give";
+    return {};
 }
 
 }  // namespace game

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "json/JsonException.h"
 #include "framework/util/Utils.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/services/TableFaults.h"
+#include "json/JsonException.h"
 
 namespace game {
 
@@ -32,6 +32,11 @@ void LevelsService::Load(const kitbase::json::JToken& levelsTable, int tileLevel
     TableFaults faults("Levels");
     _levelLoader.Parse(levelsTable, faults);
     faults.ThrowIfAny();
+    for (const auto& [number, data] : _levelLoader.LevelDatas) {
+        if (!data.refusal.empty())
+            engine::Log::Error("[Levels] level " + std::to_string(number) +
+                               " will not start: " + data.refusal);
+    }
     const int rows = static_cast<int>(_levelLoader.levelOrder.size());
     totalLevel_ = std::min(rows, tileLevelCount);
     if (rows != tileLevelCount) {

@@ -2,16 +2,16 @@
 // LevelsService: the "Levels" table and the game's level count. The count is checked against
 // the tile table "Data" when it loads: play never asks for a level that either table lacks.
 
-#include "json/JToken.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/IService.h"
+#include "json/JToken.h"
 
 namespace game {
 
 class LevelsService : public IOnlyLoadService {
   public:
     // Loads "Levels" and the tile table's level count. Throws TableError when either table
-    // is faulty; TotalLevel is then 0.
+    // is faulty; TotalLevel is then 0. Each level the number board will refuse is logged.
     void Load() override;
     // The same with the tables given (tests, the table checker).
     void Load(const kitbase::json::JToken& levelsTable, int tileLevelCount);

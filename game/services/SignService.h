@@ -1,6 +1,5 @@
 #pragma once
-// SignService: the sign-in service of the registry. The sign-in rules are not built yet; it
-// loads nothing.
+// SignService: the sign-in service's place in the registry. It holds no state: it loads nothing.
 
 #include "game/services/IService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// SpinService: the lucky-spin service of the registry. The spin rules are not built yet; it
-// loads and saves nothing.
+// SpinService: the lucky-spin service's place in the registry. It holds no state: it loads and
+// saves nothing.
 
 #include "game/services/IService.h"
 

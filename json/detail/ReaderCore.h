@@ -57,15 +57,19 @@ class ReaderCore {
                 state_ = kTop;
                 endOfJson = false;
                 [[fallthrough]];
-            case kTop:
+            case kTop: {
+                // A value cut short (an unterminated string, "tru") is an error, not the end.
+                const bool blank = !SkipBlank();
                 t = LexToken();
                 if (t == kEnd) {
+                    if (!blank) ThrowIncomplete();
                     endOfInput = true;
                     return JsonToken::None;
                 }
                 if (t == kLBrace) return Open(true);
                 if (t == kLBracket) return Open(false);
                 ThrowInvalidToken(Symbol(t));
+            }
             case kObjectFirst:
                 t = LexToken();
                 if (t == kString) {

@@ -184,6 +184,13 @@ TEST(JsonParse, TopLevelMustBeCollection) {
     EXPECT_FALSE(JToken::OptParse("[1,").has_value());
 }
 
+TEST(JsonParse, ATopLevelValueCutShortFailsInsteadOfReadingAsEmpty) {
+    for (const char* text : {"\"unterminated", "tru", "fals", "nul", "  \"x\\"})
+        EXPECT_EQ(ParseError(text), kIncomplete) << text;
+    for (const char* text : {"", "   ", "\n\t", "// only a comment\n"})
+        EXPECT_FALSE(JToken::Parse(text).has_value()) << text;
+}
+
 TEST(JsonParse, NestingDeeperThanTheLimitFails) {
     std::string ok(kj::kMaxJsonDepth, '[');
     ok += std::string(kj::kMaxJsonDepth, ']');

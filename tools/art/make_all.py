@@ -2,6 +2,8 @@
 """Regenerates every committed picture and sound under assets/ (run by hand, never by the build)."""
 import time
 
+import ncells
+import icon
 import sounds
 import themes
 import tiles
@@ -10,7 +12,9 @@ import ui
 if __name__ == "__main__":
     t = time.time()
     tiles.main()
+    ncells.main()
     ui.main()
     themes.main()
     sounds.main()
+    icon.main()
     print("done in %.0f s" % (time.time() - t))

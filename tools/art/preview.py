@@ -13,7 +13,7 @@ from atlas import ASSETS
 from gfx import FONT
 
 ATLASES = ["SquareSprite_0", "SquareSprite_1", "SquareSprite_2", "SquareSprite_3", "Common", "Item", "TemeIcon",
-           "SkinIcon", "TrySkin"]
+           "SkinIcon", "TrySkin", "NumberSprite"]
 
 
 def sprites(name):

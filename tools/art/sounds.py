@@ -277,11 +277,6 @@ def getpigmoney(rng):
     return reverb(x, 0.22, 0.8, 0.3)
 
 
-def fly(rng):
-    x = noise(0.26, rng, 700, 4200, hp=400, shape=lambda t: math.sin(math.pi * min(1, t * 1.3)) ** 2)
-    return x
-
-
 # ---- music ----------------------------------------------------------------------------------
 
 BPM = 84
@@ -351,8 +346,7 @@ def write_music(name, x):
 # name, generator, peak level (quiet interface ticks, louder rewards)
 EFFECTS = [("click", click, 0.5), ("dialog", dialog, 0.6), ("eliminate", eliminate, 0.75), ("clear", clear, 0.7),
            ("prop", prop, 0.75), ("win", win, 0.85), ("lose", lose, 0.7), ("revive", revive, 0.8),
-           ("getmoney", getmoney, 0.65), ("nomoney", nomoney, 0.55), ("GetPigMoney", getpigmoney, 0.7),
-           ("fly", fly, 0.45)]
+           ("getmoney", getmoney, 0.65), ("nomoney", nomoney, 0.55), ("GetPigMoney", getpigmoney, 0.7)]
 
 
 def main():

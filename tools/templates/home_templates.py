@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Writes the start-up and home-screen templates into assets/UI (run by hand; output committed):
 the home background, the home screen, the level list and its cell, the remove-ads dialog, the
-toast and the loading page."""
+toast, the loading page and the desktop's quit cover. Every word a template shows is a
+dictionary key (TextHelper); texts left empty are filled in by the screens."""
 import json
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "UI")
 ATLAS = "Atlas/Common#"
+# The bottom strip of the window the banner ad keeps (the desktop host's share of the height);
+# pages whose content reaches the bottom end above it.
+BANNER_SHARE = 0.08
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -56,11 +60,14 @@ def label(name, key, r, size=56, color="#ffffff", bold=True):
 
 
 def button(name, r, sprite, call, icon=None, children=(), active=True, sliced=False, sound=True,
-           extra=()):
+           extra=(), back_key=False):
+    """With back_key the back key (Escape) presses the button while its view is in front."""
     comps = [image(sprite, sliced=sliced), {"type": "Button", "onClick": [call]}]
     comps.extend(extra)
     if sound:
         comps.append({"type": "AutoAudioBtn", "audioClipPath": "Audio/click"})
+    if back_key:
+        comps.append({"type": "BackKeyButton"})
     kids = []
     if icon:
         kids.append(node("Icon", rect((0, 6), (84, 84)), [image(icon, raycast=False)]))
@@ -138,15 +145,22 @@ def level_item():
         stars.append(node("Grey%d" % i, rect((x, -52), (40, 40)),
                           [image("star_empty", raycast=False)]))
         stars.append(node("Star%d" % i, rect((x, -52), (40, 40)), [image("star", raycast=False)]))
+    # A reached level shows its number and stars; the player's current one is orange with a
+    # marker pin instead of stars; a level not reached yet is grey with a lock.
     return node("LevelItem", rect((0, 0), (150, 160)), [
         image("white", "#00000000"),
         {"type": "Button", "onClick": ["LevelItem.OnClick"]},
         {"type": "AutoAudioBtn", "audioClipPath": "Audio/click"},
         {"type": "LevelItem", "unlockObj": "Unlock", "lockObj": "Lock", "levelText": "Unlock/Text",
+         "currentObj": "Unlock/Current",
          "greyStars": ["Unlock/Grey0", "Unlock/Grey1", "Unlock/Grey2"],
          "stars": ["Unlock/Star0", "Unlock/Star1", "Unlock/Star2"]}], [
         node("Unlock", stretch(), [image("level_cell", raycast=False)],
-             [node("Text", rect((0, 14), (140, 90)), [text("", 56, "#ffffff", bold=True)])] +
+             [node("Current", stretch(), [image("level_cell_current", raycast=False)],
+                   [node("Marker", rect((0, -52), (64, 64)), [image("level_marker",
+                                                                    raycast=False)])],
+                   active=False),
+              node("Text", rect((0, 14), (140, 90)), [text("", 56, "#ffffff", bold=True)])] +
              stars),
         node("Lock", stretch(), [image("level_cell_locked", raycast=False)], active=False),
     ])
@@ -156,7 +170,9 @@ def level_board():
     return node("LevelBoard", stretch(), [
         {"type": "LevelBoard", "levelScroller": "Panel/Scroll", "starText": "Panel/Stars/Text"}], [
         node("Back", stretch(), [image("white", "#9fd3ef")]),
-        node("Panel", stretch(40), [image("panel", sliced=True)], [
+        # Above the banner strip at every window size: the canvas spans the whole window.
+        node("Panel", {"anchorMin": [0, BANNER_SHARE], "anchorMax": [1, 1], "pos": [0, -10],
+                       "size": [-80, -60]}, [image("panel", sliced=True)], [
             node("Stars", rect((0, -70), (600, 100), (0.5, 1), (0.5, 1)), [], [
                 node("Icon", rect((-150, 0), (84, 84)), [image("icon_star", raycast=False)]),
                 node("Text", rect((60, 0), (320, 90)), [text("", 60, "#2a4d69", "MiddleLeft",
@@ -164,7 +180,8 @@ def level_board():
             ]),
             # Closes the list on a click and on the back key.
             node("CloseBtn", rect((-30, -30), (96, 104), (1, 1), (1, 1)),
-                 [image("btn_close"), {"type": "MenuBackBtn"}]),
+                 [image("btn_close"), {"type": "MenuBackBtn"}, {"type": "Button"},
+                  {"type": "AutoAudioBtn", "audioClipPath": "Audio/click"}]),
             node("Scroll", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, -60],
                             "size": [-80, -240]}, [
                 image("white", "#00000000"),
@@ -191,7 +208,8 @@ def no_ad_dialog():
             button("WatchBtn", rect((0, -280), (460, 170)), "btn_green", "NoAdDialog.OnClick",
                    children=[node("Icon", rect((0, 6), (96, 96)),
                                   [image("video", raycast=False)])], sliced=True),
-            button("CloseBtn", rect((400, 400), (96, 104)), "btn_close", "NoAdDialog.Close"),
+            button("CloseBtn", rect((400, 400), (96, 104)), "btn_close", "NoAdDialog.Close",
+                   back_key=True),
         ]),
     ])
 
@@ -211,6 +229,21 @@ def common_tip():
     ])
 
 
+def quit_cover():
+    """The desktop host's question when the game asks to quit from a window."""
+    return node("QuitCover", stretch(), [image("white", "#000000b4"), {"type": "QuitCover"}], [
+        node("Content", rect((0, 0), (860, 620)), [image("panel", sliced=True)], [
+            label("Title", "QuitCover_Content_Title", rect((0, 150), (760, 200)), 64, "#2a4d69"),
+            button("QuitBtn", rect((-200, -150), (340, 160)), "btn_orange", "QuitCover.OnQuitClick",
+                   children=[label("Text", "QuitCover_Content_QuitBtn_Text",
+                                   rect((0, 6), (300, 120)), 56)], sliced=True),
+            button("StayBtn", rect((200, -150), (340, 160)), "btn_green", "QuitCover.OnStayClick",
+                   children=[label("Text", "QuitCover_Content_StayBtn_Text",
+                                   rect((0, 6), (300, 120)), 56)], sliced=True),
+        ]),
+    ])
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("MainBG", main_bg())
@@ -220,3 +253,4 @@ if __name__ == "__main__":
     write("NoAdDialog", no_ad_dialog())
     write("CommonTip", common_tip())
     write("LoadingBoard", loading_board())
+    write("QuitCover", quit_cover())

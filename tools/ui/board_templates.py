@@ -50,30 +50,51 @@ def image(sprite=None, kind=None, color=None, raycast=True, **fields):
 
 
 def text(value, size=56, color=WHITE, align="MiddleCenter", bold=True):
+    """A text the code fills in (or a number); words come from the dictionaries (words())."""
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
             "bold": bold, "raycastTarget": False}
 
 
-def button(call, node_path=None):
+def words(key, size=56, color=WHITE, align="MiddleCenter", bold=True):
+    """A text whose words are the dictionary text of key in the player's language."""
+    return [text("", size, color, align, bold), {"type": "TextHelper", "Key": key}]
+
+
+def button(call, node_path=None, back_key=False):
+    """A button's components: it clicks with the click sound, and with back_key the back key
+    (Escape) presses it while its view is in front."""
     target = call if node_path is None else {"node": node_path, "call": call}
-    return {"type": "Button", "onClick": [target]}
+    comps = [{"type": "Button", "onClick": [target]} if call else {"type": "Button"},
+             {"type": "AutoAudioBtn", "audioClipPath": "Audio/click"}]
+    if back_key:
+        comps.append({"type": "BackKeyButton"})
+    return comps
 
 
-def label_button(name, x, y, sprite, caption, call, w=380, h=150, icon=None, active=True):
+def label_button(name, x, y, sprite, key, call, w=380, h=150, icon=None, active=True,
+                 caption=None):
+    """A wide button labelled with the dictionary text of key (or a number: caption)."""
+    label = [text(caption, 50)] if caption is not None else None
     children = []
     if icon:
         children.append(node("Icon", at(-w / 2 + 80, 6, 84, 84), [image(icon, raycast=False)]))
-        children.append(node("Label", at(40, 6, w - 150, h - 30), [text(caption, 50)]))
+        children.append(node("Label", at(40, 6, w - 150, h - 30), label or words(key, 50)))
     else:
-        children.append(node("Label", at(0, 6, w - 40, h - 30), [text(caption, 54)]))
-    return node(name, at(x, y, w, h), [image(sprite, "Sliced"), button(call)], children,
+        children.append(node("Label", at(0, 6, w - 40, h - 30), label or words(key, 54)))
+    return node(name, at(x, y, w, h), [image(sprite, "Sliced")] + button(call), children,
                 active=active)
 
 
 def round_button(name, x, y, icon, call, sprite="btn_round", active=True, node_path=None,
-                 extra=()):
-    return node(name, at(x, y, 130, 138), [image(sprite), button(call, node_path)] + list(extra),
+                 extra=(), back_key=False):
+    return node(name, at(x, y, 130, 138),
+                [image(sprite)] + button(call, node_path, back_key) + list(extra),
                 [node("Icon", at(0, 6, 84, 84), [image(icon, raycast=False)])], active=active)
+
+
+def close_button(x, y, call):
+    """The close box in a dialog's corner; the back key presses it."""
+    return node("Close", at(x, y, 96, 104), [image("btn_close")] + button(call, back_key=True))
 
 
 def dumps(v, indent=0):
@@ -149,14 +170,15 @@ def game_board():
              for i, t in enumerate(STAR_THRESHOLDS)]
 
     def prop(name, x, icon, call):
-        return node(name, at(x, 0, 190, 200), [button(call, "")],
+        return node(name, at(x, 0, 190, 200), button(call, ""),
                     [node("Body", at(0, 0, 190, 200),
                           [image("btn_round_green", raycast=True), {"type": "Wiggle"}],
                           [node("Icon", at(0, 8, 120, 120), [image(icon, raycast=False)])])])
 
     top = node("Top", at(0, -30, 1080, 300, anchor=(0.5, 1), pivot=(0.5, 1)), children=[
         round_button("Pause", -440, 60, "icon_pause", "GameBoard.OnPauseClick",
-                     sprite="btn_round_orange", node_path="", extra=[{"type": "Wiggle"}]),
+                     sprite="btn_round_orange", node_path="", extra=[{"type": "Wiggle"}],
+                     back_key=True),
         node("Level", at(0, 80, 640, 100), [text("", 70)]),
         round_button("Piggy", 440, 60, "icon_piggy", "GameBoard.OnPiggyClick", active=False,
                      node_path=""),
@@ -187,7 +209,7 @@ def game_board():
                 [node("Slots", stretch(), children=slots),
                  node("Extra", at(3.5 * 124, 0, 120, 120), [{"type": "ExtraCell", "Add": "Tray/Extra/Add"}],
                       [node("Add", at(0, 0, 120, 120),
-                            [image("extra_slot"), button("ExtraCell.OnAddClick", "Tray/Extra")])])])
+                            [image("extra_slot")] + button("ExtraCell.OnAddClick", "Tray/Extra"))])])
     props = node("Props", at(0, 230, 1000, 220, anchor=(0.5, 0)),
                  [{"type": "PropButtonAnim",
                    "animator": ["Props/Undo/Body", "Props/Tip/Body", "Props/Shuffle/Body",
@@ -210,10 +232,13 @@ def game_board():
 
 # --- dialogs ------------------------------------------------------------------------------
 
-def panel(title, w, h, children):
+def panel(title_key, w, h, children):
+    """A dialog's panel under its ribbon; the title is the dictionary text of title_key, or
+    filled in by the dialog when None."""
+    title = words(title_key, 64) if title_key else [text("", 64)]
     return node("Panel", at(0, 40, w, h), [image("panel", "Sliced")],
                 [node("Ribbon", at(0, h / 2 - 10, w - 120, 150), [image("ribbon", "Sliced")],
-                      [node("Title", at(0, 12, w - 220, 110), [text(title, 64)])])] + children)
+                      [node("Title", at(0, 12, w - 220, 110), title)])] + children)
 
 
 def win_dialog():
@@ -224,9 +249,10 @@ def win_dialog():
                           [node("Lit", stretch(), [image("star", raycast=False)],
                                 active=False)]))
     body = [node("Stars", at(0, 190, 700, 260), children=stars),
-            label_button("Next", 0, -60, "btn_green", "Next", "WinDialog.OnNextClick",
+            label_button("Next", 0, -60, "btn_green", "xiayiguan", "WinDialog.OnNextClick",
                          icon="icon_next"),
-            label_button("Again", 0, -240, "btn_blue", "Again", "WinDialog.OnAgainClick",
+            label_button("Again", 0, -240, "btn_blue", "WinDialog_Panel_Again_Label",
+                         "WinDialog.OnAgainClick",
                          icon="icon_back"),
             round_button("Home", -330, -400, "icon_home", "WinDialog.OnHomeClick",
                          sprite="btn_round_orange"),
@@ -237,14 +263,14 @@ def win_dialog():
                 [{"type": "WinDialog", "nextButton": "Panel/Next", "spinButton": "Panel/Spin",
                   "themeButton": "Panel/Theme",
                   "stars": ["Panel/Stars/Star%d/Lit" % i for i in (1, 2, 3)]}],
-                [panel("Level Complete!", 860, 1060, body)])
+                [panel("WinDialog_Content_Bg_Title", 860, 1060, body)])
 
 
 def lose_dialog():
     body = [node("Message", at(0, 170, 700, 200),
-                 [text("The tray is full.", 54, DARK, bold=False)]),
-            label_button("Again", 0, -60, "btn_green", "Try Again", "LoseDialog.OnAgainClick",
-                         w=440, icon="icon_back"),
+                 words("LoseDialog_Content_Paper_Tip", 54, DARK, bold=False)),
+            label_button("Again", 0, -60, "btn_green", "LoseDialog_Panel_Again_Label",
+                         "LoseDialog.OnAgainClick", w=440, icon="icon_back"),
             round_button("Home", -330, -330, "icon_home", "LoseDialog.OnHomeClick",
                          sprite="btn_round_orange"),
             round_button("Spin", 0, -330, "icon_spin", "LoseDialog.OnSpinClick", active=False),
@@ -252,43 +278,41 @@ def lose_dialog():
                          active=False)]
     return node("LoseDialog", stretch(), [{"type": "LoseDialog", "spinButton": "Panel/Spin",
                                            "themeButton": "Panel/Theme"}],
-                [panel("Level Failed", 860, 900, body)])
+                [panel("LoseDialog_Content_Bg_Title", 860, 900, body)])
 
 
 def revive_dialog():
     body = [node("Heart", at(0, 200, 150, 150), [image("heart", raycast=False)]),
             node("Message", at(0, 60, 700, 120),
-                 [text("Send three tiles back and go on?", 46, DARK, bold=False)]),
-            label_button("Video", 0, -110, "btn_green", "Watch", "ReviveDialog.Revive",
-                         icon="video"),
-            label_button("Coins", 0, -280, "btn_orange", "300", "ReviveDialog.ReviveCoin",
-                         icon="coin"),
-            node("Close", at(370, 440, 96, 104), [image("btn_close"),
-                                                  button("ReviveDialog.Close")])]
+                 words("ReviveDialog_Panel_Message", 46, DARK, bold=False)),
+            label_button("Video", 0, -110, "btn_green", "ReviveDialog_Content_Bottom_Revive_Text",
+                         "ReviveDialog.Revive", icon="video"),
+            label_button("Coins", 0, -280, "btn_orange", None, "ReviveDialog.ReviveCoin",
+                         icon="coin", caption="300"),
+            close_button(370, 440, "ReviveDialog.Close")]
     return node("ReviveDialog", stretch(), [{"type": "ReviveDialog"}],
-                [panel("Out of Space", 860, 960, body)])
+                [panel("ReviveDialog_Panel_Ribbon_Title", 860, 960, body)])
 
 
 def add_square_bar_dialog():
     body = [node("Slot", at(0, 170, 160, 160), [image("extra_slot", raycast=False)]),
             node("Message", at(0, 30, 700, 120),
-                 [text("One more tray slot for this level", 46, DARK, bold=False)]),
-            label_button("Video", 0, -150, "btn_green", "Watch", "AddSquareBarDialog.OnAdClick",
-                         icon="video"),
-            node("Close", at(370, 380, 96, 104), [image("btn_close"),
-                                                  button("AddSquareBarDialog.OnCloseClick")])]
+                 words("AddSquareBarDialog_Content_Label", 46, DARK, bold=False)),
+            label_button("Video", 0, -150, "btn_green", "AddSquareBarDialog_Content_CoinBtn_Text",
+                         "AddSquareBarDialog.OnAdClick", icon="video"),
+            close_button(370, 380, "AddSquareBarDialog.OnCloseClick")]
     return node("AddSquareBarDialog", stretch(), [{"type": "AddSquareBarDialog"}],
-                [panel("Extra Slot", 860, 840, body)])
+                [panel("AddSquareBarDialog_Content_Bg_Title", 860, 840, body)])
 
 
 def pause_dialog():
-    body = [label_button("Resume", 0, 140, "btn_green", "Resume", "PauseDialog.OnResumeClick",
-                         icon="icon_play"),
-            label_button("Again", 0, -30, "btn_blue", "Restart", "PauseDialog.OnAgainClick",
-                         icon="icon_back"),
-            label_button("Home", 0, -200, "btn_orange", "Home", "PauseDialog.OnHomeClick",
-                         icon="icon_home"),
-            node("Coin", at(0, -350, 380, 120), [image("btn_green", "Sliced"), {"type": "Button"}],
+    body = [label_button("Resume", 0, 140, "btn_green", "PauseDialog_Panel_Resume_Label",
+                         "PauseDialog.OnResumeClick", icon="icon_play"),
+            label_button("Again", 0, -30, "btn_blue", "PauseDialog_Panel_Again_Label",
+                         "PauseDialog.OnAgainClick", icon="icon_back"),
+            label_button("Home", 0, -200, "btn_orange", "PauseDialog_Panel_Home_Label",
+                         "PauseDialog.OnHomeClick", icon="icon_home"),
+            node("Coin", at(0, -350, 380, 120), [image("btn_green", "Sliced")] + button(None),
                  [node("Icon", at(-110, 4, 84, 84), [image("video", raycast=False)]),
                   node("Amount", at(50, 4, 220, 90), [text("+0", 50)])], active=False),
             round_button("Theme", -260, -350, "icon_theme", "PauseDialog.OnThemeClick",
@@ -296,14 +320,13 @@ def pause_dialog():
             round_button("Help", 0, -350, "icon_help", "PauseDialog.OnHelpClick", active=False),
             round_button("Spin", 260, -350, "icon_spin", "PauseDialog.OnSpinClick",
                          active=False),
-            node("Close", at(370, 400, 96, 104), [image("btn_close"),
-                                                  button("PauseDialog.OnResumeClick")])]
+            close_button(370, 400, "PauseDialog.OnResumeClick")]
     return node("PauseDialog", stretch(),
                 [{"type": "PauseDialog", "title": "Panel/Ribbon/Title",
                   "getcoin": "Panel/Coin/Amount", "coinButton": "Panel/Coin",
                   "themeButton": "Panel/Theme", "helpButton": "Panel/Help",
                   "spinButton": "Panel/Spin"}],
-                [panel("", 860, 880, body)])
+                [panel(None, 860, 880, body)])
 
 
 if __name__ == "__main__":

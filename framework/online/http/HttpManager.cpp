@@ -37,10 +37,12 @@ HttpManager* HttpManager::Ins() {
 }
 
 void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress,
-                      float timeOut) {
+                      float timeOut, engine::HttpOptions options) {
     HttpManager* manager = Ins();
-    manager->Queue(engine::HttpRequest::Get(std::move(url)), std::move(onResponse),
-                   std::move(onProgress), timeOut);
+    options.timeoutSeconds = 0;  // the manager's own time-out applies
+    options.allowFileUrls = false;
+    manager->Queue(engine::HttpRequest::Get(std::move(url), std::move(options)),
+                   std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress) {
@@ -48,10 +50,11 @@ void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgre
 }
 
 void HttpManager::Post(std::string url, const engine::HttpFields& form, OnHttpResponse onResponse,
-                       OnProgress onProgress, float timeOut) {
+                       OnProgress onProgress, float timeOut, engine::HttpOptions options) {
     HttpManager* manager = Ins();
-    manager->Queue(engine::HttpRequest::PostForm(std::move(url), form), std::move(onResponse),
-                   std::move(onProgress), timeOut);
+    options.timeoutSeconds = 0;  // the manager's own time-out applies
+    manager->Queue(engine::HttpRequest::PostForm(std::move(url), form, std::move(options)),
+                   std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimplePost(std::string url, const engine::HttpFields& form,

@@ -33,12 +33,13 @@ class HttpManager : public engine::Behaviour {
     static HttpManager* Ins();
 
     // Each queues a new request and starts its transfer at once; a time-out of 0 or less
-    // means none. The Simple forms use DEFAUT_TIMEOUT.
+    // means none. The Simple forms use DEFAUT_TIMEOUT. `options` adds the transfer's own limits
+    // (body size, stall time); its timeoutSeconds is not used.
     static void Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress,
-                    float timeOut);
+                    float timeOut, engine::HttpOptions options = {});
     static void SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress);
     static void Post(std::string url, const engine::HttpFields& form, OnHttpResponse onResponse,
-                     OnProgress onProgress, float timeOut);
+                     OnProgress onProgress, float timeOut, engine::HttpOptions options = {});
     static void SimplePost(std::string url, const engine::HttpFields& form,
                            OnHttpResponse onResponse, OnProgress onProgress);
 

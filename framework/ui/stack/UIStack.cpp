@@ -28,7 +28,20 @@ void ForEachStackBehaviour(const UIGroup& group, Fn fn) {
     }
 }
 
+UIStack::ViewObserver& Observer() {
+    static UIStack::ViewObserver observer;
+    return observer;
+}
+
+void Tell(bool opened, const UIItem& item) {
+    if (Observer() && item.prefab) Observer()(opened, item.prefab->Name());
+}
+
 }  // namespace
+
+void UIStack::SetViewObserver(ViewObserver observer) {
+    Observer() = std::move(observer);
+}
 
 void UIStack::Awake() {
     UIPool::Awake();
@@ -91,9 +104,11 @@ UIGroupPtr UIStack::MakeGroup(const std::vector<Prefab>& prefabs) {
             for (auto* b : ins->GetComponents<IUIStackBehaviour>()) {
                 item.uiStackBehaviours.emplace_back(b);
             }
+            Tell(true, item);
             group->items.push_back(std::move(item));
         }
     } catch (...) {
+        for (const UIItem& item : group->items) Tell(false, item);
         DespawnGroup(*group, true);  // nothing half-built stays in the scene
         throw;
     }
@@ -156,6 +171,7 @@ void UIStack::DespawnGroup(const UIGroup& group, bool destroy) {
 }
 
 void UIStack::CloseGroup(const UIGroup& group, bool destroy) {
+    for (const UIItem& item : group.items) Tell(false, item);
     SendClose(group);
     DespawnGroup(group, destroy);
 }

@@ -10,6 +10,7 @@
 // the stack walks snapshots and re-reads its state after every notification. A group that is
 // not on the stack is refused with an error and nothing changes. No page is ever empty.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ class UIStack : public UIPool {
     void BackTo(const UIGroupPtr& group, bool destroy);         // closes groups above group
     void BackSpecified(const UIGroupPtr& group, bool destroy);  // closes group where it is
     void UpdateCanvasOrder();
+
+    // Told of every view any stack opens (as its group is made) or closes, by template name.
+    using ViewObserver = std::function<void(bool opened, const std::string& templateName)>;
+    static void SetViewObserver(ViewObserver observer);
 
     // --- State, for screens and tests ---
     const std::vector<UIPagePtr>& Pages() const { return pages_; }

@@ -11,7 +11,7 @@
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/board/ReviveDialog.h"
-#include "game/screens/board/ScreenComponents.h"
+#include "game/screens/common/GameComponents.h"
 #include "game/screens/board/WinDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
@@ -20,7 +20,7 @@ namespace game {
 
 engine::Node* GameScene::Build() {
     if (MenuStack* menu = MenuStack::Ins()) return menu->node();
-    RegisterScreenComponents();
+    RegisterGameComponents();  // the board's templates use the common widgets too
     Services::LoadServices();
     DataController::Instance();
 

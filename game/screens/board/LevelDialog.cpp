@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/board/GameController.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/PlatformCalls.h"
 
@@ -51,7 +52,37 @@ void LevelDialog::GameEndInter(const std::string& placement) {
 }
 
 std::string LevelDialog::LevelKey() {
-    return "LV" + std::to_string(DataController::Instance()->PlayedLevel());
+    return "LV" + std::to_string(PlayedLevel());
+}
+
+namespace {
+std::optional<LevelDialog::OtherMode> gOther;
+}
+
+void LevelDialog::SetOtherMode(OtherMode mode) {
+    gOther = std::move(mode);
+}
+
+void LevelDialog::ClearOtherMode(const void* owner) {
+    if (gOther && gOther->owner == owner) gOther.reset();
+}
+
+const std::optional<LevelDialog::OtherMode>& LevelDialog::Other() {
+    return gOther;
+}
+
+int LevelDialog::PlayedLevel() {
+    return gOther ? gOther->level : DataController::Instance()->PlayedLevel();
+}
+
+void LevelDialog::StartLevel(int level) {
+    const std::optional<OtherMode> other = gOther;  // going home closes the board that set it
+    GameController::GoHome();
+    if (other && other->start) {
+        other->start(level);
+    } else {
+        GameController::StartLevel(GameController::ClampLevel(level));
+    }
 }
 
 void LevelDialog::OnUIShow(const kitbase::ui::UIArgs& args) {

@@ -4,6 +4,8 @@
 // again only when the last of them closes, and a late completion (a video reward after the
 // dialog closed, a second tap) closes nothing but its own dialog, once.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/ui/stack/UIArgs.h"
@@ -28,6 +30,23 @@ class LevelDialog : public kitbase::ui::UIBehaviour {
     static void GameEndInter(const std::string& placement);
     // "LV{level}" of the level in play, the key of the level statistics.
     static std::string LevelKey();
+
+    // A level of another mode than the tile game, which the win and lose dialogs end: its
+    // number and how "again" and "next" start one of its levels. Its stars are shown and not
+    // kept, since the profile's levels and stars are the tile game's. The number-pair board
+    // sets it while it is shown; `owner` clears only its own.
+    struct OtherMode {
+        const void* owner = nullptr;
+        int level = 0;
+        std::function<void(int level)> start;
+    };
+    static void SetOtherMode(OtherMode mode);
+    static void ClearOtherMode(const void* owner);
+    static const std::optional<OtherMode>& Other();
+    // The level these dialogs end: the other mode's while one is set, else the tile game's.
+    static int PlayedLevel();
+    // Home, then `level` of the mode that was played.
+    static void StartLevel(int level);
 
     void CloseSelf();  // closes this dialog's own group, once
     bool IsClosing() const { return closing_; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
@@ -17,7 +18,7 @@ void LoseDialog::Show() {
     data->SetGameStart(false);
     data->isingame = false;
     StatEventTrigger("Level_Failed", kitbase::json::JObject{
-                                         {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+                                         {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -34,9 +35,7 @@ void LoseDialog::OnHomeClick() {
 
 void LoseDialog::OnAgainClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level));
+    StartLevel(PlayedLevel());
 }
 
 void LoseDialog::OnSpinClick() {

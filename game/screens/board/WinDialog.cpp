@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/LaterParts.h"
@@ -18,20 +19,22 @@ void WinDialog::Show(int star) {
     data->SetGameStart(false);
     data->isingame = false;
     StatEventTrigger("Level_Success", kitbase::json::JObject{
-                                          {LevelKey(), "Time:" + std::to_string(data->Gametime)}});
+                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     auto [s] = args.As<int>();
     star = s;
     DataController* data = DataController::Instance();
-    const int level = data->PlayedLevel();
+    const int level = PlayedLevel();
     EntryPoints::PlayEffect("Audio/win");
-    if (Services::Common) Services::Common->SetLevel(level, star);
-    UnlockByLevel(level);
-    if (data->ShouldEvaluate()) {
-        ShowRateUs();
-        data->ChangeEvaluteLevel();
+    if (!Other()) {
+        if (Services::Common) Services::Common->SetLevel(level, star);
+        UnlockByLevel(level);
+        if (data->ShouldEvaluate()) {
+            ShowRateUs();
+            data->ChangeEvaluteLevel();
+        }
     }
     for (size_t i = 0; i < stars.size(); ++i) {
         if (engine::Node* n = stars[i].Get()) n->SetActive(static_cast<int>(i) < star);
@@ -49,16 +52,12 @@ void WinDialog::OnHomeClick() {
 
 void WinDialog::OnAgainClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level));
+    StartLevel(PlayedLevel());
 }
 
 void WinDialog::OnNextClick() {
     if (IsClosing()) return;
-    const int level = DataController::Instance()->PlayedLevel();
-    GameController::GoHome();
-    GameController::StartLevel(GameController::ClampLevel(level + 1));
+    StartLevel(PlayedLevel() + 1);
 }
 
 void WinDialog::OnSpinClick() {

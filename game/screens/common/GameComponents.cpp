@@ -3,14 +3,22 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "framework/ui/masks/PotSprite.h"
+#include "framework/ui/masks/QuadMask.h"
+#include "framework/ui/masks/RawImagePot.h"
+#include "framework/ui/masks/SoulStoneClipEffect.h"
 #include "framework/ui/util/ImageSpriteReassign.h"
 #include "framework/ui/util/UIEffectOrder.h"
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/board/ScreenComponents.h"
+#include "game/screens/common/BackKeyButton.h"
 #include "game/screens/common/CommonWidgets.h"
+#include "game/screens/common/DarkHole.h"
+#include "game/screens/common/MaskFollowers.h"
 #include "game/screens/home/HomeComponents.h"
+#include "game/screens/numbers/NumberComponents.h"
 
 namespace game {
 
@@ -23,6 +31,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", [](FieldTable<AutoAudioBtn>& f) {
         f.String("audioClipPath", &AutoAudioBtn::audioClipPath);
     });
+    ComponentRegistry::Register<BackKeyButton>("BackKeyButton");
     ComponentRegistry::Register<kitbase::ui::UIEffectOrder>(
         "UIEffectOrder", [](FieldTable<kitbase::ui::UIEffectOrder>& f) {
             f.Int("addSortingOrder", &kitbase::ui::UIEffectOrder::addSortingOrder);
@@ -38,9 +47,21 @@ void RegisterGameComponents() {
             f.String("atlasPath", &kitbase::ui::ImageSpriteReassign::atlasPath);
             f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
         });
+    ComponentRegistry::Register<kitbase::ui::QuadMask>("QuadMask",
+                                                       kitbase::ui::QuadMask::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",
+                                                        kitbase::ui::PotSprite::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::RawImagePot>(
+        "RawImagePot", kitbase::ui::RawImagePot::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect",
+                                                                  [](auto&) {});
+    ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
+    ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
+    ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    numbers::RegisterNumberComponents();
 }
 
 }  // namespace game

@@ -77,6 +77,7 @@ void RegisterHomeComponents() {
         f.Ref("unlockObj", &LevelItem::unlockObj);
         f.Ref("lockObj", &LevelItem::lockObj);
         f.Ref("levelText", &LevelItem::levelText);
+        f.Ref("currentObj", &LevelItem::currentObj);
         f.List("greyStars", &LevelItem::greyStars);
         f.List("stars", &LevelItem::stars);
         f.Method("OnClick", &LevelItem::OnClick);

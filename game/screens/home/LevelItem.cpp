@@ -9,11 +9,12 @@ namespace ui {
 
 void LevelItem::SetData(const game::LeveInfo& info) {
     _info = info;
-    // Every level can be played from the list: the unlocked look always.
-    if (unlockObj) unlockObj->SetActive(true);
-    if (lockObj) lockObj->SetActive(false);
-    if (levelText) levelText->text = std::to_string(info.Level);
+    const bool unlocked = info.IsUnlock();
     const bool current = info.IsCurrent();
+    if (unlockObj) unlockObj->SetActive(unlocked);
+    if (lockObj) lockObj->SetActive(!unlocked);
+    if (currentObj) currentObj->SetActive(current);
+    if (levelText) levelText->text = std::to_string(info.Level);
     for (size_t i = 0; i < greyStars.size() || i < stars.size(); ++i) {
         const bool won = static_cast<int>(i) < info.StarCount;
         if (i < greyStars.size() && greyStars[i]) greyStars[i]->SetActive(!won && !current);
@@ -22,7 +23,8 @@ void LevelItem::SetData(const game::LeveInfo& info) {
 }
 
 void LevelItem::OnClick() {
-    if (!_info) return;
+    // A level not reached yet looks locked, so it does not open either.
+    if (!_info || !_info->IsUnlock()) return;
     const int level = _info->Level;
     if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
     ClearTrySkin();

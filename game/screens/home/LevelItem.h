@@ -1,6 +1,7 @@
 #pragma once
-// LevelItem: one cell of the level list: the level number and its best stars (none on the
-// player's current level). A click plays that level.
+// LevelItem: one cell of the level list. A reached level shows its number and best stars; the
+// player's current level is marked (currentObj) and shows no stars; a level not reached yet
+// shows the lock object only and takes no click. A click on a reached level plays it.
 
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ class LevelItem : public ListItem<game::LeveInfo> {
     engine::Ref<engine::Node> unlockObj;
     engine::Ref<engine::Node> lockObj;
     engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Node> currentObj;  // shown on the player's current level
     std::vector<engine::Ref<engine::Node>> greyStars;  // as many as stars, normally 3
     std::vector<engine::Ref<engine::Node>> stars;
 

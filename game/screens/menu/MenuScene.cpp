@@ -17,6 +17,7 @@
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/common/ModTip.h"
 #include "game/screens/home/MainCanvas.h"
+#include "game/screens/menu/MenuBackKey.h"
 #include "game/screens/menu/ModGuide.h"
 #include "game/screens/menu/ModMenu.h"
 #include "game/screens/menu/ModPiggyBank.h"
@@ -71,7 +72,12 @@ engine::Node* MenuScene::Build() {
     AddStack<ModGuide>("ModGuide", root, 2000);
     AddStack<ModPiggyBank>("ModPiggyBank", root, 3000);
     AddStack<ModTip>("ModTip", root, 4000);
-    if (!game::AudioManager::Ins()) game::AudioManager::Create(root);
+    game::AudioManager* audio = game::AudioManager::Ins();
+    if (!audio) audio = game::AudioManager::Create(root);
+    // The game's music loops from start-up, at the volume the music player keeps.
+    if (game::AudioPlayer* music = audio->musicPlayer.Get()) music->Play(game::AudioManager::kMusic);
+    // On the root, so it is asked after the back controls of every view below it.
+    root->AddComponent<MenuBackKey>();
     root->AddComponent<gameclient::NativeBackPress>();
     ScreenLinks::Install();
     game::PlatformLinks::Install();

@@ -1,7 +1,7 @@
 #pragma once
 // MenuScene: the first scene ("Menu"). The UI root with the home background and the four view
 // stacks (menu, tutorial, piggy bank, tips, in that draw order), the audio players and the
-// back key's quit. The menu stack's start-up runs the rest of the game.
+// back key's last stop and quit. The menu stack's start-up runs the rest of the game.
 
 #include "engine/core/Node.h"
 

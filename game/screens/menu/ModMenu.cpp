@@ -31,7 +31,8 @@ void ModMenu::Start() {
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
     Client* client = Client::Create();
-    UpdateManager::Init(client->Config ? client->Config->VersionCode : 0, false);
+    UpdateManager::Init(client->Config ? client->Config->VersionCode : 0,
+                        UpdateManager::Settings().hotUpdate);
     engine::Ref<ModMenu> self(this);
     client->Init([self] {
         if (self) self->OnClientReady();
@@ -74,6 +75,7 @@ void ModMenu::CheckUpdateIfNeed() {
 void ModMenu::RestartIfUpdate() {
     if (hasPatch != 2) return;
     hasPatch = 0;
+    engine::Log::Info("[ModMenu] patches in place; the game restarts with them");
     // The restart destroys this module: it waits until the caller's callback has returned.
     engine::MainThread::Post([] { Client::RestartGame(); });
 }

@@ -1,13 +1,15 @@
 // The real client against the desktop host: start-up, configuration from the host's settings,
-// statistics in the analytics file, rewarded videos on the host's timer.
+// statistics in the analytics file, rewarded videos on the host's timer, purchases from its store.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "client/AdService.h"
 #include "client/Client.h"
+#include "client/IAPProduct.h"
 #include "client/NativeModule.h"
 #include "client/StatEvent.h"
 #include "client/VangoLink.h"
@@ -17,8 +19,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "json/JObject.h"
 #include "framework/online/vango/VangoCenter.h"
+#include "json/JObject.h"
 #include "tests/support/TempFolder.h"
 
 namespace desktop {
@@ -146,6 +148,43 @@ TEST_F(ClientOnDesktopTest, InterstitialsArePacedByTheHostsConfiguration) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["id"].AsString(), "Ad_Is_Play");
     EXPECT_EQ(lines[1]["id"].AsString(), "Ad_Is_Level_Play");
+}
+
+TEST_F(ClientOnDesktopTest, PurchasesGetWhatTheHostsStoreAnswers) {
+    HostSettings settings;
+    settings.store.emplace();
+    settings.store->delay = 0.5;
+    settings.store->products = {{"coins", StoreSettings::Outcome::Paid},
+                                {"gems", StoreSettings::Outcome::Cancelled},
+                                {"no_ads", StoreSettings::Outcome::Failed}};
+    Start(settings);
+    struct Case {
+        const char* storeId;
+        bool delivered;
+    } cases[] = {{"coins", true}, {"gems", false}, {"no_ads", false}};
+    for (const Case& c : cases) {
+        auto order = std::make_shared<kitbase::vango::VangoPayOrder>(
+            JObject{{"id", 1},
+                    {"name", "bag"},
+                    {"payload", kitbase::json::JArray{JObject{{"coin", 100}}}},
+                    {"info", JObject{{"type", 0}}},
+                    {"usPrice", 0.99},
+                    {"cnPrice", 6},
+                    {"order", 0},
+                    {"googlePlayID", c.storeId}});
+        order->isOffine = true;
+        gameclient::IAPProduct product(order);
+        std::optional<std::optional<kitbase::json::JArray>> got;
+        product.Consumable([&](const auto& goods) { got = goods; }, false);
+        Step();
+        EXPECT_FALSE(got.has_value()) << c.storeId;  // the store takes its time
+        for (int i = 0; i < 3; ++i) Step();
+        ASSERT_TRUE(got.has_value()) << c.storeId;
+        EXPECT_EQ(got->has_value(), c.delivered) << c.storeId;
+        if (c.delivered) {
+            EXPECT_EQ((*got)->ToString(), R"([{"coin":100}])");
+        }
+    }
 }
 
 }  // namespace

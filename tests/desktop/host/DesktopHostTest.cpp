@@ -206,6 +206,31 @@ TEST_F(DesktopHostTest, IdentityComesFromTheDataFolderAndSettings) {
     EXPECT_EQ(HostSettings::Load(dir_ / "missing.json").adSeconds, 3.0);
 }
 
+TEST_F(DesktopHostTest, SettingsOfTheWrongKindKeepTheirDefaultAndAreLoggedByName) {
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const HostSettings s = HostSettings::FromJson(*JObject::Parse(
+        R"({"adSeconds":"5","channelName":7,"videoCompletes":0,"config":[1],"deviceId":null,
+            "version":"2.0","reviewUrl":"https://r.example"})"));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(s.adSeconds, 3.0);
+    EXPECT_EQ(s.channelName, "desktop");
+    EXPECT_TRUE(s.videoCompletes);
+    EXPECT_EQ(s.config.Count(), 0);
+    EXPECT_FALSE(s.deviceId.has_value());
+    EXPECT_EQ(s.version, "2.0");
+    EXPECT_EQ(s.reviewUrl, "https://r.example");
+    ASSERT_EQ(warnings.size(), 5u);
+    for (const char* member :
+         {"\"adSeconds\"", "\"channelName\"", "\"videoCompletes\"", "\"config\"", "\"deviceId\""}) {
+        bool named = false;
+        for (const auto& w : warnings) named |= w.find(member) != std::string::npos;
+        EXPECT_TRUE(named) << member;
+    }
+}
+
 TEST_F(DesktopHostTest, ReportEventAppendsOneJsonLine) {
     auto host = Make();
     host->Call("reportEvent", {"", "Level_Start", R"({"LV1":1})"});
@@ -266,6 +291,63 @@ TEST_F(DesktopHostTest, WhatTheDesktopCannotDoAnswersWithTheFailureForm) {
     EXPECT_EQ(host->Call("showLeaderboard", {"x"}), "");  // no callback: logged only
 }
 
+TEST_F(DesktopHostTest, TheStoreAnswersAsItsSettingsSayAfterTheDelay) {
+    dir_.Write(HostSettings::kFileName,
+               R"({"hotUpdate": true, "store": {"delay": 0.5, "default": "cancelled",
+                             "products": {"coins": "paid", "7": "failed", "vip": "paid",
+                                          "gems": "free"}}})");
+    const HostSettings settings = HostSettings::Load(dir_ / HostSettings::kFileName);
+    EXPECT_TRUE(settings.hotUpdate);
+    EXPECT_FALSE(HostSettings{}.hotUpdate);  // off as the game ships
+    ASSERT_TRUE(settings.store.has_value());
+    EXPECT_EQ(settings.store->products.count("gems"), 0u);  // not an outcome: ignored
+    auto host = Make(settings);
+    struct Case {
+        const char* function;
+        const char* info;
+        const char* answer;
+    } cases[] = {
+        {"order", R"({"id": 1, "storeID": "coins", "orderId": "o-9"})",
+         R"({"Status":true,"id":1,"storeID":"coins","orderId":"o-9"})"},
+        {"order", R"({"id": 1, "storeID": "coins"})",
+         R"({"Status":true,"id":1,"storeID":"coins","orderId":"desktop-1"})"},
+        {"order", R"({"id": 7, "storeID": ""})",
+         R"({"Status":false,"Code":-1,"Msg":"the store declined"})"},
+        {"order", R"({"id": 8, "storeID": "other"})",
+         R"({"Status":false,"Code":1,"Msg":"cancelled by the player"})"},
+        {"order", "not json", R"({"Status":false,"Code":1,"Msg":"cancelled by the player"})"},
+        {"restore", R"({"id": 1, "storeID": "coins"})",
+         R"({"Status":true,"id":1,"storeID":"coins"})"},
+        {"checkSubscription", R"({"id": 3, "storeID": "vip"})",
+         R"({"Status":true,"IsAvailable":true})"},
+        {"checkSubscription", R"({"id": 4, "storeID": "none"})",
+         R"({"Status":true,"IsAvailable":false})"},
+        {"checkSubscription", R"({"id": 7})",
+         R"({"Status":false,"Code":-1,"Msg":"the store declined"})"},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + " " + c.info);
+        ++id;
+        EXPECT_EQ(host->Call(c.function, {c.info, std::to_string(id)}), "");
+        Step(0.4f);
+        EXPECT_FALSE(proxy_->Answer(id));
+        Step(0.2f);
+        EXPECT_EQ(proxy_->Answer(id), c.answer);
+    }
+}
+
+TEST_F(DesktopHostTest, WithoutStoreSettingsPurchasesFail) {
+    dir_.Write(HostSettings::kFileName, R"({"store": "paid"})");
+    auto host = Make(HostSettings::Load(dir_ / HostSettings::kFileName));
+    for (const char* function : {"order", "restore", "checkSubscription"}) {
+        host->Call(function, {R"({"id": 1, "storeID": "coins"})", "60"});
+        Step(0.1f);
+        EXPECT_EQ(proxy_->Answer(60), DesktopHost::FailureContent(function)) << function;
+        proxy_->callbacks.clear();
+    }
+}
+
 TEST_F(DesktopHostTest, NotificationsAreRecorded) {
     auto host = Make();
     host->Call("localNotification", {"Spin", "Ready", "1767229200", "true"});
@@ -276,6 +358,27 @@ TEST_F(DesktopHostTest, NotificationsAreRecorded) {
     EXPECT_TRUE(host->Notifications().empty());
     host->Call("updateAdsConfig", {R"({"IsRemoveAds":true})"});
     EXPECT_TRUE(host->RemoveAds());
+}
+
+TEST_F(DesktopHostTest, ScheduledNotificationsOutliveTheRunAndShowWhenDue) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    {
+        auto host = Make();
+        host->Call("localNotification",
+                   {"Spin", "Ready", std::to_string(clock_->NowUnixMs() + 2000), "false"});
+    }
+    auto host = Make();  // the next start finds it
+    ASSERT_EQ(host->Notifications().size(), 1u);
+    Step(0.5f);
+    EXPECT_EQ(host->Notifications().size(), 1u);  // not due yet
+    for (int i = 0; i < 4; ++i) Step(0.5f);
+    EXPECT_TRUE(host->Notifications().empty());
+    engine::Log::RemoveSink(sink);
+    // The test has no notification service: the line is the notification.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[DesktopHost] notification: Spin - Ready"),
+              lines.end());
 }
 
 TEST(OpenUrlTest, AcceptsOnlyPlainWebAddresses) {

@@ -41,6 +41,16 @@ TEST(ToolsTimeTest, TimeFormat) {
     for (const Case& c : cases) EXPECT_EQ(Tools::TimeFormat(c.seconds), c.text) << c.seconds;
 }
 
+TEST(ToolsTimeTest, FloatTextIsTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{12.5f, "12.5"}, {7.0f, "7"},   {0.1f, "0.1"},
+                          {0.0f, "0"},     {-3.25f, "-3.25"}, {59.99f, "59.99"}};
+    for (const Case& c : cases) EXPECT_EQ(Tools::FloatText(c.value), c.text) << c.text;
+}
+
 TEST(ToolsTimeTest, DeadlinesCountWholeSecondsFromTheLocalEpoch) {
     ClockScope clock(kEpochUtc8 + 10, 8 * 3600);
     (*clock).AdvanceMs(900);  // fractions are dropped

@@ -62,8 +62,9 @@ class SoakTest : public puzzle_test::PuzzleFixture {
         EXPECT_EQ(d->eliminateAreaOccupation, occupied) << where;
         std::map<game::Picture, int> pictures;
         int board = 0;
-        for (const auto& [key, ref] : d->cells.Entries()) {
-            SquareCell* c = ref.Get();
+        for (const auto& entry : d->cells.Entries()) {
+            const auto& key = entry.first;
+            SquareCell* c = entry.second.Get();
             ASSERT_NE(c, nullptr) << where;
             const bool inModel = d->levelData->Levels().size() > 0 && [&] {
                 for (const auto& f : d->levelData->Levels())

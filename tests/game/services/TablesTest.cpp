@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
-#include "json/JToken.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/LevelsService.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/PigCongig.h"
 #include "game/services/TableFaults.h"
+#include "json/JToken.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -87,6 +87,17 @@ TEST(LevelLoaderTest, RowsAreCheckedAndReportedByRow) {
         {"short row",
          R"j({"Floor":{"Values":[[1,1,0,"(1,1)"]]},"Level":{"Values":[[0,1,2,"1",2]]}})j",
          "Levels: Level row 1: [5] same percent is missing"},
+        {"same percent",
+         R"j({"Floor":{"Values":[[1,1,0,"(1,1)"]]},"Level":{"Values":[[0,1,2,"1",2,101]]}})j",
+         "Levels: Level row 1: the same percent must be 0..100"},
+        {"block twice",
+         R"j({"Floor":{"Values":[[1,1,0,"(1,1)(2,2)( 1,1)"]]},"Level":{"Values":[]}})j",
+         "Levels: Floor row 1: block (1,1) is listed twice"},
+        {"no blocks", R"j({"Floor":{"Values":[[1,1,0," "]]},"Level":{"Values":[]}})j",
+         "Levels: Floor row 1: the layout has no blocks"},
+        {"huge number",
+         R"j({"Floor":{"Values":[[1,1,0,"(1,99999999999)"]]},"Level":{"Values":[]}})j",
+         "Levels: Floor row 1: the block list"},
     };
     for (const Case& c : cases) {
         game::LevelLoader loader;
@@ -103,6 +114,22 @@ TEST(LevelLoaderTest, RowsAreCheckedAndReportedByRow) {
     EXPECT_EQ(loader.FloorBlocks.at(2).Blocks, (std::vector<std::pair<int, int>>{{2, 3}, {3, 3}}));
     EXPECT_EQ(loader.LevelDatas.at(2).LevelFloors, (std::vector<int>{1, 2}));
     EXPECT_EQ(loader.LevelDatas.at(2).SamePercent, 50);
+}
+
+// Levels the number board cannot play load with the rest of the table and keep their reason.
+TEST(LevelLoaderTest, UnplayableLevelsLoadWithTheirReason) {
+    const char* table = R"j({"Floor":{"Values":[[1,1,0,"(1,1)(1,2)"],[2,1,0,"(1,2)(1,3)"],
+        [3,2,0,"(1,1)(1,2)"]]},
+        "Level":{"Values":[[0,1,4,"1,3",2,50],[0,2,3,"1,3",2,50],[0,3,6,"1,3",2,50],
+        [0,4,4,"1,2",2,50]]}})j";
+    game::LevelLoader loader;
+    game::TableFaults faults("Levels");
+    ASSERT_TRUE(loader.Parse(*JToken::Parse(table), faults)) << FirstFault(faults);
+    EXPECT_EQ(loader.LevelDatas.at(1).refusal, "");
+    EXPECT_EQ(loader.LevelDatas.at(2).refusal, "its CellCount 3 is odd");
+    EXPECT_EQ(loader.LevelDatas.at(3).refusal,
+              "its CellCount 6 differs from the 4 cells its layouts give");
+    EXPECT_EQ(loader.LevelDatas.at(4).refusal, "layouts 1 and 2 both fill (1,2) of layer 1");
 }
 
 TEST(PigConfigTest, TheRowAndThePricesAreChecked) {

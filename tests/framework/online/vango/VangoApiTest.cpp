@@ -99,7 +99,8 @@ TEST_F(VangoApiTest, AThrowingAnswerIsLoggedAndLaterCallsStillArrive) {
     VangoCenter::RequestAPI("Report.Alive", {},
                             [](auto&&...) { throw std::runtime_error("listener broke"); });
     VangoCenter::RequestAPI("Report.Alive", {}, Record(second));
-    ASSERT_TRUE(WaitFor([&] { return second.called; }));
+    // The two requests are in flight together and may finish in either order.
+    ASSERT_TRUE(WaitFor([&] { return second.called && LinesWith("listener broke") > 0; }));
     EXPECT_EQ(second.result, "{}") << second.netErr.value_or("-") << second.err.value_or("-");
     EXPECT_EQ(LinesWith("listener broke"), 1);
 }

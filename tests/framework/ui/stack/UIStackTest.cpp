@@ -75,6 +75,26 @@ TEST_F(UIStackTest, ATemplateThatFailsLeavesNothingHalfBuilt) {
     EXPECT_THROW(stack->Overlay({nullptr}), kitbase::ui::UIStackError);
 }
 
+TEST_F(UIStackTest, TheViewObserverHearsEveryViewOpenedAndClosed) {
+    std::vector<std::string> heard;
+    UIStack::SetViewObserver([&](bool opened, const std::string& name) {
+        heard.push_back((opened ? "open " : "close ") + name);
+    });
+    auto bad = Make("UI/Bad", [](engine::Node*) { throw engine::TemplateError("UI/Bad: broken"); });
+    Overlay({"A", "B"});
+    Cover({"C"});
+    EXPECT_THROW(stack->Overlay({views["D"], bad}), engine::TemplateError);
+    stack->Back(true);
+    auto e = Overlay({"E"});
+    stack->BackSpecified(e, true);
+    stack->Back(true);
+    UIStack::SetViewObserver(nullptr);
+    Overlay({"D"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"open A", "open B", "open C", "open D", "close D",
+                                               "close C", "open E", "close E", "close A",
+                                               "close B"}));
+}
+
 TEST_F(UIStackTest, EachViewGetsACanvasAndRaycasterUnderItsGroupNode) {
     auto group = Overlay({"A", "B"});
     ASSERT_TRUE(group->gameObject);

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Screen.h"
 #include "framework/ui/stack/UIMod.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
@@ -124,38 +125,54 @@ TEST_F(HomeTest, TheListOpensAtTheTopUpToLevelTwentyAndScrollsFromTwentyOne) {
               "5 / " + std::to_string(game::SquareConfig::Instance()->LevelData().size() * 3));
 }
 
-TEST_F(HomeTest, CellsShowTheBestStarsButNoneOnTheCurrentLevel) {
+TEST_F(HomeTest, CellsShowTheBestStarsMarkTheCurrentLevelAndLockTheLevelsNotReached) {
     Boot();
     game::Services::Common->Level = 4;
     auto cell = kitbase::ui::UIMod::GetPrefab("UI/LevelItem");
     ASSERT_NE(cell, nullptr);
     engine::Node* n = cell->Instantiate(nullptr);
     auto* item = n->GetComponent<ui::LevelItem>();
-    auto count = [](const std::vector<engine::Ref<engine::Node>>& list) {
+    ASSERT_NE(item->currentObj.Get(), nullptr);
+    // Stars as drawn: a star counts only while the reached look that holds it shows.
+    auto count = [&](const std::vector<engine::Ref<engine::Node>>& list) {
         int on = 0;
-        for (const auto& s : list) on += s->ActiveSelf() ? 1 : 0;
+        for (const auto& s : list) on += s->ActiveInHierarchy() ? 1 : 0;
         return on;
     };
     struct Case {
         int level, stars, grey, gold;
-    } cases[] = {{1, 0, 3, 0}, {1, 1, 2, 1}, {2, 2, 1, 2}, {3, 3, 0, 3},
-                 {4, 0, 0, 0}, {4, 2, 0, 0}, {9, 0, 3, 0}};
+        bool current, locked;
+    } cases[] = {{1, 0, 3, 0, false, false}, {1, 1, 2, 1, false, false},
+                 {2, 2, 1, 2, false, false}, {3, 3, 0, 3, false, false},
+                 {4, 0, 0, 0, true, false},  {4, 2, 0, 0, true, false},
+                 {5, 0, 0, 0, false, true},  {9, 0, 0, 0, false, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
         item->SetData(game::LeveInfo(c.level, c.stars));
-        EXPECT_EQ(count(item->greyStars), c.grey) << c.level << " " << c.stars;
-        EXPECT_EQ(count(item->stars), c.gold) << c.level << " " << c.stars;
-        EXPECT_TRUE(item->unlockObj->ActiveSelf());
-        EXPECT_FALSE(item->lockObj->ActiveSelf());
-        EXPECT_EQ(item->levelText->text, std::to_string(c.level));
+        EXPECT_EQ(count(item->greyStars), c.grey);
+        EXPECT_EQ(count(item->stars), c.gold);
+        EXPECT_EQ(item->unlockObj->ActiveSelf(), !c.locked);
+        EXPECT_EQ(item->lockObj->ActiveSelf(), c.locked);
+        EXPECT_EQ(item->currentObj->ActiveInHierarchy(), c.current);
+        if (!c.locked) {
+            EXPECT_EQ(item->levelText->text, std::to_string(c.level));
+        }
     }
     engine::DestroyImmediate(n);
 }
 
-TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevel) {
+TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
     Boot();
+    game::Services::Common->Level = 3;
     ui::LevelBoard* list = OpenList();
     ASSERT_NE(list, nullptr);
     Step();
+    engine::Node* fourth = list->levelScroller->ItemAt(3);
+    ASSERT_NE(fourth, nullptr);
+    Click(fourth);
+    Step();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup()->items.front().instance.Get(), list->node());
     engine::Node* third = list->levelScroller->ItemAt(2);
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(Click(third));
@@ -240,6 +257,45 @@ TEST_F(HomeTest, TheLoadingPageStartsLoadsTheSceneAndFinishes) {
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"start", "finish"}));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Other");
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// The banner keeps the bottom strip of the window (the desktop host's share of its height).
+constexpr float kBannerShare = 0.08f;
+
+TEST_F(HomeTest, TheListsLastRowShowsWholeAboveTheBannerStripAtEveryWindowSize) {
+    Boot();
+    struct Size {
+        int w, h;
+    } sizes[] = {{540, 960}, {1080, 1920}, {400, 1000}, {1280, 720}, {1920, 1080}, {800, 800}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Screen::SetWindowSize(s.w, s.h);
+        ui::LevelBoard* list = OpenList();
+        ASSERT_NE(list, nullptr);
+        const int last = list->levelScroller->Count() - 1;
+        list->levelScroller->ScrollTo(last, 1.0f, 1.0f);
+        Step();
+        engine::UISystem::RebuildNow();
+        engine::Node* cell = list->levelScroller->ItemAt(last);
+        ASSERT_NE(cell, nullptr);
+        const float banner = kBannerShare * engine::Screen::CanvasSize().y;
+        const auto view = list->levelScroller->node()->GetWorldCorners();
+        const auto row = cell->GetWorldCorners();
+        EXPECT_GE(view[0].y, banner);
+        EXPECT_GE(row[0].y, banner);
+        // The whole cell inside the list's view, so it is not clipped either.
+        EXPECT_GE(row[0].y, view[0].y - 0.5f);
+        EXPECT_LE(row[1].y, view[1].y + 0.5f);
+        ui::ModMenu::Ins()->Back(true);
+        Step();
+    }
+    engine::Screen::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "desktop/ShowTargets.h"
+
+#include "engine/core/Log.h"
+#include "game/screens/ads/NoAdDialog.h"
+#include "game/screens/board/AddSquareBarDialog.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/PauseDialog.h"
+#include "game/screens/board/ReviveDialog.h"
+#include "game/screens/board/WinDialog.h"
+#include "game/screens/home/LevelBoard.h"
+#include "game/screens/home/MainBoard.h"
+
+namespace desktop {
+
+const std::vector<ShowTarget>& ShowTargets() {
+    static const std::vector<ShowTarget> targets = {
+        {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
+        {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
+        {"GameBoard", true, [] {}},
+        {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
+        {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},
+        // A win as the board reports one, three stars: it records the level like a real win.
+        {"WinDialog", true, [] { game::WinDialog::Show(3); }},
+        {"ReviveDialog", true, [] { game::ReviveDialog::Show(); }},
+        {"LoseDialog", true, [] { game::LoseDialog::Show(); }},
+    };
+    return targets;
+}
+
+const ShowTarget* FindShowTarget(std::string_view name) {
+    for (const ShowTarget& t : ShowTargets()) {
+        if (name == t.name) return &t;
+    }
+    return nullptr;
+}
+
+std::string ShowTargetNames() {
+    std::string names;
+    for (const ShowTarget& t : ShowTargets()) {
+        if (!names.empty()) names += ", ";
+        names += t.name;
+    }
+    return names;
+}
+
+bool OpenShowTarget(const ShowTarget& target) {
+    if (target.onBoard) {
+        const int level = ui::MainBoard::ShownLevel();
+        if (!game::GameController::StartLevel(level)) {
+            engine::Log::Error("[Tilestack] --show: level " + std::to_string(level) +
+                               " could not start");
+            return false;
+        }
+    }
+    target.open();
+    return true;
+}
+
+}  // namespace desktop
