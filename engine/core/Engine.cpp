@@ -174,8 +174,9 @@ double Engine::SecondsUntilNextFrame() {
     // behaviours are looked in on at a low rate, which costs no present unless it changes a pixel.
     if (due > s.idleUpdateSeconds && Lifecycle::AnyUpdating()) due = s.idleUpdateSeconds;
     if (s.frameWishAt != kNever) due = std::min(due, s.frameWishAt - Time::UnscaledTime());
-    for (const auto& [id, fn] : s.wakeSources) {
+    for (const auto& entry : s.wakeSources) {
         if (due <= 0.0) break;
+        const std::function<double()>& fn = entry.second;
         double source = kNever;
         Lifecycle::SafeCall("wake source", [&] { source = fn(); });
         due = std::min(due, source);
