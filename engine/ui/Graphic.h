@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,8 @@ class Graphic : public Behaviour, public IAlphaTarget, public ITintTarget {
   public:
     Graphic() { AddKindBits(kinds::kGraphic); }
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Graphic>& f);
     Color color = Color::White();
     // Whether pointer events may hit it; the event system checks this before Raycast.
     bool raycastTarget = true;

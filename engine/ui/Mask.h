@@ -4,6 +4,7 @@
 // graphic is drawn only with showMaskGraphic, yet it stays a raycast target either way, and
 // points outside the clip hit nothing below the mask (DrawnGraphic::clip).
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ComponentKinds.h"
 
@@ -13,6 +14,8 @@ class Mask : public Behaviour {
   public:
     Mask() { AddKindBits(kinds::kMask); }
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Mask>& f);
     bool showMaskGraphic = true;
 };
 

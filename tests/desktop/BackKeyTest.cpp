@@ -14,11 +14,6 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        recordBoard_ = false;  // Play opens the real board
-    }
-
     void PressEscape() {
         pending_ = true;
         Step();
