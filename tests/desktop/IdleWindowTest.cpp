@@ -27,6 +27,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ui/effects/ClipImageByMoveVert.h"
 
 namespace {
 
@@ -204,6 +205,11 @@ const WakeCase kWakeCases[] = {
      [](IdleWindowTest&, engine::Image& image, engine::Node&) {
          engine::Image* target = &image;
          PostAt(0.4f, [target] { target->color = engine::Color::FromBytes(10, 10, 200); });
+     }},
+    {"CornerMovedByAMeshModifier",
+     [](IdleWindowTest&, engine::Image& image, engine::Node&) {
+         auto* clip = image.node()->AddComponent<kitbase::ui::ClipImageByMoveVert>();
+         PostAt(0.4f, [clip] { clip->RT = {-120.0f, -80.0f}; });
      }},
     {"Resize",
      [](IdleWindowTest&, engine::Image&, engine::Node&) {
