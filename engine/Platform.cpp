@@ -2,6 +2,10 @@
 
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/detail/JsonTemplate.h"
@@ -23,10 +27,16 @@ namespace {
 
 constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav"};
 constexpr double kHttpPollSeconds = 0.05;
+[[maybe_unused]] constexpr int kMmapThresholdBytes = 256 * 1024;
 
 }  // namespace
 
 void Platform::Start(const PlatformOptions& options) {
+#if defined(__GLIBC__)
+    // Picture-sized blocks go back to the system when freed; left to itself, glibc raises this
+    // threshold after the first such free and keeps later ones resident in the heap.
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
     DataFolder::SetPath(DataFolder::Resolve(options.dataDir));
     Assets::SetRoot(Assets::Resolve(options.assetsDir));
     if (options.logFile) Log::OpenFile(DataFolder::Path() / "tilestack.log");

@@ -103,13 +103,25 @@ std::optional<PixelImage> PixelImage::Decode(std::span<const uint8_t> bytes) {
     if (!rw) return std::nullopt;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return std::nullopt;
+    PixelImage image;
+    image.width = loaded->w;
+    image.height = loaded->h;
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    // Plain pixels convert straight into ours; palettes and colour keys take SDL's conversion,
+    // which turns the key into transparency.
+    if (!loaded->format->palette && !SDL_HasColorKey(loaded)) {
+        SDL_LockSurface(loaded);
+        const int converted = SDL_ConvertPixels(
+            image.width, image.height, loaded->format->format, loaded->pixels, loaded->pitch,
+            SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+        SDL_UnlockSurface(loaded);
+        SDL_FreeSurface(loaded);
+        if (converted != 0) return std::nullopt;
+        return image;
+    }
     SDL_Surface* rgbaSurface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgbaSurface) return std::nullopt;
-    PixelImage image;
-    image.width = rgbaSurface->w;
-    image.height = rgbaSurface->h;
-    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
     SDL_LockSurface(rgbaSurface);
     const auto* src = static_cast<const uint8_t*>(rgbaSurface->pixels);
     for (int y = 0; y < image.height; ++y)

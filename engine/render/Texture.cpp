@@ -32,6 +32,14 @@ std::shared_ptr<Texture> Texture::FromImage(PixelImage image) {
     return std::make_shared<Texture>(std::move(image));
 }
 
+std::shared_ptr<Texture> Texture::FromImage(PixelImage image,
+                                            std::function<std::optional<PixelImage>()> again) {
+    auto texture = FromImage(std::move(image));
+    texture->source_ = std::move(again);
+    if (PixelsOnDemand()) texture->ReleasePixels();
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba) {
     PixelImage image;
     if (width > 0 && height > 0 &&
@@ -112,8 +120,7 @@ void Texture::UploadSize(float pixelsPerTexel, int& width, int& height) const {
     height = height_;
     if (!scalesDown_ || !(pixelsPerTexel > 0.0f) || pixelsPerTexel >= 1.0f) return;
     width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(width_) * pixelsPerTexel)));
-    height =
-        std::max(1, static_cast<int>(std::ceil(static_cast<float>(height_) * pixelsPerTexel)));
+    height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(height_) * pixelsPerTexel)));
 }
 
 PixelImage Texture::ScaledPixels(int width, int height) const {

@@ -30,6 +30,10 @@ class Texture : public Asset {
 
     // From RGBA pixels, straight alpha, rows from the top. These pixels are kept.
     static std::shared_ptr<Texture> FromImage(PixelImage image);
+    // From pixels that `again` can make once more (the same size), so they are let go after
+    // upload like a picture's (a rasterised text line).
+    static std::shared_ptr<Texture> FromImage(PixelImage image,
+                                              std::function<std::optional<PixelImage>()> again);
     static std::shared_ptr<Texture> FromPixels(int width, int height,
                                                std::span<const uint8_t> rgba);
     // From PNG bytes (web pictures, packaged files); nullptr (logged) when they are no picture.

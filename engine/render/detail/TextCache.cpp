@@ -1,6 +1,8 @@
 #include "engine/render/detail/TextCache.h"
 
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -41,7 +43,8 @@ void Trim(Cache& c) {
 
 }  // namespace
 
-std::shared_ptr<Texture> TextCache::Get(Font& font, int size, bool bold, std::string_view text) {
+static std::shared_ptr<Texture> Lookup(Font& font, const std::shared_ptr<Font>& shared, int size,
+                                       bool bold, std::string_view text) {
     if (text.empty() || !font.CanRender()) return nullptr;
     std::string key = std::to_string(font.Id()) + ':' + std::to_string(size) + (bold ? "b:" : ":");
     key.append(text);
@@ -54,13 +57,36 @@ std::shared_ptr<Texture> TextCache::Get(Font& font, int size, bool bold, std::st
     if (image.Empty()) return nullptr;
     Entry e;
     e.bytes = image.rgba.size();
-    e.texture = Texture::FromImage(std::move(image));
+    if (shared) {
+        std::weak_ptr<Font> weak = shared;
+        e.texture = Texture::FromImage(
+            std::move(image),
+            [weak, size, bold, line = std::string(text)]() -> std::optional<PixelImage> {
+                auto f = weak.lock();
+                if (!f) return std::nullopt;
+                PixelImage again = f->Rasterize(line, size, bold);
+                if (again.Empty()) return std::nullopt;
+                return again;
+            });
+    } else {
+        e.texture = Texture::FromImage(std::move(image));
+    }
     auto texture = e.texture;
     c.bytes += e.bytes;
     e.age = c.order.insert(c.order.end(), key);
     c.entries.emplace(std::move(key), std::move(e));
     Trim(c);
     return texture;
+}
+
+std::shared_ptr<Texture> TextCache::Get(Font& font, int size, bool bold, std::string_view text) {
+    return Lookup(font, nullptr, size, bold, text);
+}
+
+std::shared_ptr<Texture> TextCache::Get(const std::shared_ptr<Font>& font, int size, bool bold,
+                                        std::string_view text) {
+    if (!font) return nullptr;
+    return Lookup(*font, font, size, bold, text);
 }
 
 size_t TextCache::Size() {

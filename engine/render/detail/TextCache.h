@@ -19,6 +19,10 @@ class TextCache {
 
     // White text (tint it when drawing); nullptr for empty text or a face that cannot render.
     static std::shared_ptr<Texture> Get(Font& font, int size, bool bold, std::string_view text);
+    // The same; while the font lives, the line's pixels are let go once uploaded and
+    // rasterised again if something reads them.
+    static std::shared_ptr<Texture> Get(const std::shared_ptr<Font>& font, int size, bool bold,
+                                        std::string_view text);
     static size_t Size();   // lines held
     static size_t Bytes();  // their pixel bytes (width * height * 4 each)
     static void SetMaxBytes(size_t bytes);  // lines in use stay, whatever the cap

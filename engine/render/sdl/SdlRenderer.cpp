@@ -30,8 +30,8 @@ class SdlGpuTexture : public GpuTexture {
     int width, height;
 };
 
-// A screen-sized upload's scratch is let go after use; small ones keep theirs.
-constexpr size_t kKeepScratchBytes = 1u << 20;
+// The most an upload's premultiplied rows take at once (at least one row).
+constexpr size_t kScratchBytes = 256u << 10;
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -242,25 +242,33 @@ SDL_Texture* SdlRenderer::Upload(Texture& texture) {
         texture.SetGpu(nullptr, 0);
         return nullptr;
     }
-    const uint8_t* pixels = image.rgba.data();
     if (premultiplied_) {
-        uploadScratch_.resize(image.rgba.size());
-        for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-            const unsigned a = image.rgba[i + 3];
-            uploadScratch_[i] = static_cast<uint8_t>((image.rgba[i] * a + 127) / 255);
-            uploadScratch_[i + 1] = static_cast<uint8_t>((image.rgba[i + 1] * a + 127) / 255);
-            uploadScratch_[i + 2] = static_cast<uint8_t>((image.rgba[i + 2] * a + 127) / 255);
-            uploadScratch_[i + 3] = static_cast<uint8_t>(a);
+        // A band of rows at a time, so the scratch stays small whatever the picture's size.
+        const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+        const int band = std::max(1, static_cast<int>(kScratchBytes / rowBytes));
+        uploadScratch_.resize(std::min(image.rgba.size(), rowBytes * static_cast<size_t>(band)));
+        for (int y0 = 0; y0 < image.height; y0 += band) {
+            const int rows = std::min(band, image.height - y0);
+            const uint8_t* src = image.rgba.data() + rowBytes * static_cast<size_t>(y0);
+            const size_t n = rowBytes * static_cast<size_t>(rows);
+            for (size_t i = 0; i + 3 < n; i += 4) {
+                const unsigned a = src[i + 3];
+                uploadScratch_[i] = static_cast<uint8_t>((src[i] * a + 127) / 255);
+                uploadScratch_[i + 1] = static_cast<uint8_t>((src[i + 1] * a + 127) / 255);
+                uploadScratch_[i + 2] = static_cast<uint8_t>((src[i + 2] * a + 127) / 255);
+                uploadScratch_[i + 3] = static_cast<uint8_t>(a);
+            }
+            const SDL_Rect rect{0, y0, image.width, rows};
+            SDL_UpdateTexture(t, &rect, uploadScratch_.data(), image.width * 4);
         }
-        pixels = uploadScratch_.data();
+    } else {
+        SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     }
-    SDL_UpdateTexture(t, nullptr, pixels, image.width * 4);
     SDL_SetTextureBlendMode(t, blend_);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     texture.SetGpu(std::make_unique<SdlGpuTexture>(t, alive_, image.width, image.height),
                    texture.Version());
     texture.ReleasePixels();
-    if (uploadScratch_.capacity() > kKeepScratchBytes) uploadScratch_ = {};
     return t;
 }
 

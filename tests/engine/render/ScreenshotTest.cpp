@@ -15,7 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderLoaders.h"
+#include "engine/render/detail/TextCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/FileUtil.h"
 #include "engine/ui/Canvas.h"
@@ -298,6 +300,59 @@ TEST_F(ScreenshotTest, APictureStaysSharpWhenTheWindowGrowsPastItsUpload) {
         GTEST_SKIP() << "the display cannot hold a 1080 x 1920 window";
     EXPECT_GT(contrast(*large), 200) << "the stripes are sharp at full size";
     EXPECT_FALSE(texture->HoldsPixels());
+}
+
+// A tall half-transparent picture goes up in bands of rows: every band reaches the screen, each
+// blended as its straight-alpha colour at half strength over black.
+TEST_F(ScreenshotTest, ATallHalfTransparentPictureReachesTheScreenWhole) {
+    const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    PixelImage tall;
+    tall.width = 64;
+    tall.height = 4096;  // four bands of a quarter each, rows far past one upload band
+    tall.rgba.resize(static_cast<size_t>(tall.width) * tall.height * 4);
+    for (int y = 0; y < tall.height; ++y)
+        for (int x = 0; x < tall.width; ++x) {
+            uint8_t* p = tall.rgba.data() + (static_cast<size_t>(y) * tall.width + x) * 4;
+            const uint8_t* c = colours[y / 1024];
+            p[0] = c[0];
+            p[1] = c[1];
+            p[2] = c[2];
+            p[3] = 128;
+        }
+    UISystem::SetClearColor(Color::FromBytes(0, 0, 0));
+    auto* raw = Box("Tall", {540, 960}, {1080, 1920})->AddComponent<RawImage>();
+    raw->SetTexture(Texture::FromImage(std::move(tall)));
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto shot = renderer_->TakeCapture();
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->height, 960);
+    for (int band = 0; band < 4; ++band) {
+        const auto p = shot->At(270, band * 240 + 120);  // the picture's top row is the screen's
+        EXPECT_NEAR(p.r, colours[band][0] / 2, 3) << "band " << band;
+        EXPECT_NEAR(p.g, colours[band][1] / 2, 3) << "band " << band;
+        EXPECT_NEAR(p.b, colours[band][2] / 2, 3) << "band " << band;
+    }
+}
+
+// A drawn text line keeps no CPU copy; whatever reads it gets the same pixels rasterised again.
+TEST_F(ScreenshotTest, ADrawnTextLineLetsItsPixelsGoAndRastersThemAgainWhenRead) {
+    TextCache::Clear();
+    std::shared_ptr<Font> font = Text::LanguageFont("en");
+    ASSERT_TRUE(font && font->CanRender());
+    auto line = TextCache::Get(font, 48, false, "Level 31");
+    ASSERT_NE(line, nullptr);
+    const PixelImage first = font->Rasterize("Level 31", 48, false);
+    auto* raw = Box("Line", {540, 960}, {400, 100})->AddComponent<RawImage>();
+    raw->SetTexture(line);
+    EXPECT_TRUE(line->HoldsPixels());
+    Engine::Step(1.0f / 60.0f);
+    EXPECT_FALSE(line->HoldsPixels()) << "the CPU copy goes once uploaded";
+    EXPECT_EQ(line->Image().rgba, first.rgba);
+    EXPECT_EQ(line->Width(), first.width);
+    line.reset();
+    raw->SetTexture(nullptr);
+    TextCache::Clear();
 }
 
 }  // namespace
