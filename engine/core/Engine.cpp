@@ -26,8 +26,8 @@ void RunHooks(FramePhase phase) {
     const size_t count = hooks.size();  // hooks added during the phase run from the next frame
     for (size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].phase != phase || !hooks[i].fn) continue;
-        auto fn = hooks[i].fn;  // the hook may remove itself, destroying the stored function
-        Lifecycle::SafeCall("frame hook", fn);
+        const auto fn = hooks[i].fn;  // the hook may remove itself, dropping the stored one
+        Lifecycle::SafeCall("frame hook", *fn);
     }
 }
 
@@ -109,7 +109,8 @@ bool Engine::InFrame() {
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> fn) {
     auto& s = State();
     const int id = s.nextHookId++;
-    s.hooks.push_back({id, phase, std::move(fn)});
+    s.hooks.push_back(
+        {id, phase, fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr});
     return id;
 }
 

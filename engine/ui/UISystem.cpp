@@ -46,6 +46,7 @@ struct SystemState {
     std::vector<BatchItem> batch;
     std::vector<size_t> batched;
     DrawBatcher batcher;
+    std::vector<Node*> roots;
 };
 
 SystemState& State() {
@@ -204,7 +205,8 @@ void UISystem::RebuildNow() {
     const size_t rootLayer = OpenLayer(s, {0, 0});
     WalkState root;
     root.layer = rootLayer;
-    for (Node* n : SceneManager::GetRootNodes()) Walk(s, *n, root);
+    SceneManager::GetRootNodes(s.roots);
+    for (Node* n : s.roots) Walk(s, *n, root);
 
     // Stable insertion sort of the few layers by key.
     s.sorted.clear();

@@ -21,7 +21,8 @@ namespace engine::detail {
 struct FrameHook {
     int id = 0;
     FramePhase phase = FramePhase::PlatformEvents;
-    std::function<void()> fn;
+    // Shared, so a running phase holds it (the hook may remove itself) without copying it.
+    std::shared_ptr<const std::function<void()>> fn;
 };
 
 struct PendingDestroy {
