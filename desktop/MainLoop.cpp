@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -24,10 +26,13 @@ namespace {
 
 constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr float kMaxDt = 0.1f;  // a stall (debugger, drag) must not jump the game ahead
+// An idle wait wakes at least this often to notice SIGINT / SIGTERM, without stepping.
+constexpr int kSignalCheckMs = 250;
 constexpr int kWindowWidth = engine::Screen::kDefaultWidth;
 constexpr int kWindowHeight = engine::Screen::kDefaultHeight;
 
 volatile std::sig_atomic_t quitSignal = 0;
+engine::SdlRenderer* windowRenderer = nullptr;  // while RunWindowed runs
 
 extern "C" void OnQuitSignal(int) {
     quitSignal = 1;
@@ -58,6 +63,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             engine::Screen::SetWindowSize(e.data1, e.data2);
+            if (windowRenderer) windowRenderer->PresentNextFrame();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:  // the window's pixels were lost: this frame redraws them
+            if (windowRenderer) windowRenderer->PresentNextFrame();
             break;
         default:
             break;
@@ -65,6 +74,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void PollEvents() {
+    if (engine::Engine::IsCatchingUp()) return;  // input belongs to the frame after
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         engine::Input::HandleSdlEvent(e);
@@ -117,16 +127,26 @@ int64_t RunHeadless(int64_t frames) {
     engine::Screen::Reset();
     engine::UISystem::Install(&renderer);
     int64_t done = 0;
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(kHeadlessDt));
+    auto next = Clock::now();
     while (KeepRunning(done, frames)) {
         engine::Engine::Step(kHeadlessDt);
         ++done;
+        if (frames >= 0) continue;  // a set number of frames runs as fast as it can
+        next += frameTime;
+        const auto now = Clock::now();
+        if (next < now - frameTime) next = now;  // fell behind: no burst of frames to catch up
+        std::this_thread::sleep_until(next);
     }
     engine::UISystem::Install(nullptr);
     return done;
 }
 
 std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile,
-                                       WindowOverlay overlay) {
+                                       WindowOverlay overlay,
+                                       std::function<uint64_t()> overlayState) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our handlers take the quit path
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error(std::string("[Tilestack] SDL video could not start: ") + SDL_GetError());
@@ -148,19 +168,65 @@ std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screen
 
     const int eventsHook =
         engine::Engine::AddFrameHook(engine::FramePhase::PlatformEvents, PollEvents);
-    renderer->SetOverlay(std::move(overlay));
+    renderer->SetOverlay(std::move(overlay), std::move(overlayState));
+    windowRenderer = renderer.get();
     engine::UISystem::Install(renderer.get());
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1)) {
+        engine::Engine::SetWakeUp([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
+    }
+
+    // Frames come no faster than the display refreshes, whether or not vsync holds them back
+    // (it does not under Xvfb).
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const double minFrame = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+                                    mode.refresh_rate > 0
+                                ? 1.0 / mode.refresh_rate
+                                : kHeadlessDt;
 
     using Clock = std::chrono::steady_clock;
     WindowedRun run;
     auto last = Clock::now();
+    bool waited = false;  // idle since the last frame
     while (KeepRunning(run.frames, frames)) {
+        // Wait for an event (left queued for the frame) or the display's next refresh, and
+        // without a frame limit also for the engine's due time; idle, that is a long wait.
+        while (KeepRunning(run.frames, frames) && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            const double since = std::chrono::duration<double>(Clock::now() - last).count();
+            const double due = frames < 0 ? engine::Engine::SecondsUntilNextFrame() : 0.0;
+            const double left = std::max(due, minFrame) - since;
+            if (left <= 0.0) break;
+            const double ms = std::ceil(left * 1000.0);
+            SDL_WaitEventTimeout(nullptr, ms < kSignalCheckMs ? static_cast<int>(ms)
+                                                              : kSignalCheckMs);
+            waited = true;
+        }
+        if (!KeepRunning(run.frames, frames)) break;
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        engine::Engine::Step(std::clamp(dt, 0.0f, kMaxDt));
+        if (waited && dt > kMaxDt && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            // The wait ran out with nothing to read: one frame counts all of it.
+            engine::Engine::Step(static_cast<float>(dt));
+        } else if (waited && dt > kMaxDt) {
+            // Nothing moved during the wait: count it in one frame that reads no input, so the
+            // frame that does starts its animations with an ordinary dt.
+            engine::Engine::CatchUp(dt - kHeadlessDt);
+            engine::Engine::Step(kHeadlessDt);
+        } else {
+            engine::Engine::Step(std::clamp(static_cast<float>(dt), 0.0f, kMaxDt));
+        }
+        waited = false;
         ++run.frames;
     }
+    run.presented = renderer->PresentedFrames();
+    engine::Engine::SetWakeUp(nullptr);
+    windowRenderer = nullptr;
 
     if (!screenshotFile.empty()) {
         // The tree is as the last frame left it: drawing it once more gives that frame.

@@ -1,9 +1,12 @@
 #pragma once
-// The program's frame loops around Engine::Step: headless (fixed 1/60 s frames, no sleeping,
-// the recording renderer) and windowed (SDL2 window and renderer, dt from a steady clock; a
-// resize updates engine::Screen and so the canvas). Both stop when a quit is
-// requested (window close, SIGINT / SIGTERM, Engine::RequestQuit) or after `frames` frames
-// (frames < 0: no limit); the caller then runs the quit path.
+// The program's frame loops around Engine::Step: headless (fixed 1/60 s frames with the
+// recording renderer, 60 a second of real time, or as fast as it can for a set number of frames)
+// and windowed (SDL2 window and renderer, dt from a steady clock; a resize updates
+// engine::Screen and so the canvas). Without a frame limit the window is idle when nothing is
+// pending: it waits on SDL events until Engine::SecondsUntilNextFrame is due, then catches the
+// clock up (Engine::CatchUp) before input is read. Both stop when a quit is requested (window
+// close, SIGINT / SIGTERM, Engine::RequestQuit) or after `frames` frames (frames < 0: no
+// limit); the caller then runs the quit path.
 
 #include <cstdint>
 #include <functional>
@@ -43,13 +46,17 @@ using WindowOverlay = std::function<void(SDL_Renderer*)>;
 
 struct WindowedRun {
     int64_t frames = 0;
+    int64_t presented = 0;  // frames that reached the screen (unchanged ones are not presented)
     bool screenshotFailed = false;  // one was asked for and could not be written (logged)
 };
 
 // Opens the game's window (OpenGameWindow) and runs frames in it; with a
 // screenshot file, writes a PNG of the window as the last frame left it. Nothing is returned
 // if SDL or the window could not be set up (logged).
+// overlayState: a number that changes whenever the overlay would draw something else, so that
+// an unchanged frame under it need not be presented.
 std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile = {},
-                                       WindowOverlay overlay = {});
+                                       WindowOverlay overlay = {},
+                                       std::function<uint64_t()> overlayState = {});
 
 }  // namespace desktop

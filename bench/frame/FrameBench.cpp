@@ -2,18 +2,24 @@
 // in three layers, 40 running tweens, and a text-heavy dialog sorted above it with a running
 // timer text; the pointer hovers (one raycast a frame, as the event system does). Measured as one
 // Engine::Step with the recording renderer, and one Engine::Step drawn in a window (Xvfb where
-// there is no display; vsync off), each printed as a fraction of a 60 fps frame:
+// there is no display; vsync off), each printed as a fraction of a 60 fps frame, in wall time
+// and in CPU time of the main thread (Mesa's software rasteriser draws on threads of its own):
 //   ratio frame-cost headless vs 16.7ms-budget: <fraction>
 //   ratio frame-cost rendered vs 16.7ms-budget: <fraction>
+//   ratio frame-cpu headless vs 16.7ms-budget: <fraction>
+//   ratio frame-cpu rendered vs 16.7ms-budget: <fraction>
+// The allocations per frame are counted too (allocs/frame).
 // The board and the dialog are two groups of the view stack (a covering page and a dialog over
 // it), as the game shows them.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +44,23 @@
 #include "engine/ui/UIRaycastSource.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/stack/UIStack.h"
+
+// Every allocation of the process is counted, so a frame's can be told.
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -187,10 +210,13 @@ void RunFrames(benchmark::State& state, Renderer& renderer) {
     Engine::AddFrameHook(FramePhase::Input, [&] { scene.Tick(source, hits); });
     UISystem::Install(&renderer);
     for (int i = 0; i < 10; ++i) Engine::Step(1.0f / 60.0f);
+    const uint64_t before = allocations.load();
     for (auto _ : state) {
         Engine::Step(1.0f / 60.0f);
         benchmark::DoNotOptimize(hits.data());
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["graphics"] = static_cast<double>(UISystem::DrawOrder().size());
 }
 
@@ -230,14 +256,17 @@ void FrameRendered(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Keeps the mean real time per iteration of every run, by name.
+// Keeps the mean real and main-thread CPU time per iteration of every run, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
+    std::map<std::string, double> cpuSeconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0 && !r.error_occurred)
-                seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e6;  // reported in µs
+        for (const Run& r : runs) {
+            if (r.iterations <= 0 || r.error_occurred) continue;
+            seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e6;  // reported in µs
+            cpuSeconds[r.benchmark_name()] = r.GetAdjustedCPUTime() / 1e6;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -256,13 +285,19 @@ int main(int argc, char** argv) {
         const char* name;
         const char* run;
     } lines[] = {{"headless", "FrameHeadless/real_time"}, {"rendered", "FrameRendered/real_time"}};
-    for (const auto& line : lines) {
-        auto it = reporter.seconds.find(line.run);
-        if (it == reporter.seconds.end())
-            std::printf("ratio frame-cost %s vs 16.7ms-budget: not measured\n", line.name);
-        else
-            std::printf("ratio frame-cost %s vs 16.7ms-budget: %.4f\n", line.name,
-                        it->second / kBudgetSeconds);
+    const struct {
+        const char* what;
+        const std::map<std::string, double>& times;
+    } measures[] = {{"frame-cost", reporter.seconds}, {"frame-cpu", reporter.cpuSeconds}};
+    for (const auto& m : measures) {
+        for (const auto& line : lines) {
+            auto it = m.times.find(line.run);
+            if (it == m.times.end())
+                std::printf("ratio %s %s vs 16.7ms-budget: not measured\n", m.what, line.name);
+            else
+                std::printf("ratio %s %s vs 16.7ms-budget: %.4f\n", m.what, line.name,
+                            it->second / kBudgetSeconds);
+        }
     }
     benchmark::Shutdown();
     SDL_Quit();

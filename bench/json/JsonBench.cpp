@@ -1,6 +1,10 @@
 // Parse and write speed of the project's JSON against RapidJSON (DOM), nlohmann/json and
-// simdjson (DOM parse only) on a game-table-like document and on a mixed 2 MB document.
-// Ends with one "ratio <parse|write> <document> vs <peer>: <peer time / our time>" line each.
+// simdjson (DOM parse only) on a game-table-like document, a mixed 2 MB document and the game's
+// own tables (1-40 KB: a text dictionary in English and in Chinese, the level table, the data
+// table). Writing is compared with two RapidJSON writers: the ASCII one, whose output is
+// byte-identical to ours (non-ASCII escaped as \uXXXX), and the default one, which writes UTF-8
+// as it is and so does less work. Ends with one
+// "ratio <parse|write> <document> vs <peer>: <peer time / our time>" line each.
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -13,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "json/Json.h"
 
@@ -85,10 +90,35 @@ std::string MakeMixed() {
     return s;
 }
 
+std::string ReadAsset(const char* path) {
+    std::string s;
+    if (FILE* f = std::fopen((std::string(TILESTACK_SOURCE_DIR "/assets/") + path).c_str(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+struct Document {
+    const char* name;
+    std::string text;
+};
+
+const std::vector<Document>& Docs() {
+    static const std::vector<Document> docs = {
+        {"table", MakeTable()},
+        {"mixed", MakeMixed()},
+        {"text-en", ReadAsset("en/TarnText.json")},
+        {"text-zh", ReadAsset("zh/ScriptText.json")},
+        {"levels", ReadAsset("Levels.json")},
+        {"data", ReadAsset("Data.json")},
+    };
+    return docs;
+}
+
 const std::string& Doc(int which) {
-    static const std::string table = MakeTable();
-    static const std::string mixed = MakeMixed();
-    return which == 0 ? table : mixed;
+    return Docs()[static_cast<size_t>(which)].text;
 }
 
 void SetBytes(benchmark::State& state, size_t bytes) {
@@ -132,6 +162,19 @@ void WriteOurs(benchmark::State& state) {
     const std::string& text = Doc(static_cast<int>(state.range(0)));
     kj::JToken tree = *kj::JToken::Parse(text);
     for (auto _ : state) benchmark::DoNotOptimize(tree.ToString());
+    SetBytes(state, text.size());
+}
+
+void WriteRapidDefault(benchmark::State& state) {
+    const std::string& text = Doc(static_cast<int>(state.range(0)));
+    rapidjson::Document d;
+    d.Parse(text.data(), text.size());
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        d.Accept(writer);
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
     SetBytes(state, text.size());
 }
 
@@ -179,9 +222,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 // Each benchmark repeats; the ratios use the medians, which a busy machine disturbs least.
 #define JSON_BENCH(f)                   \
     BENCHMARK(f)                        \
-        ->Arg(0)                        \
-        ->Arg(1)                        \
-        ->Unit(benchmark::kMillisecond) \
+        ->DenseRange(0, 5)              \
+        ->Unit(benchmark::kMicrosecond) \
         ->Repetitions(7)                \
         ->ReportAggregatesOnly(true)
 JSON_BENCH(ParseOurs);
@@ -190,14 +232,17 @@ JSON_BENCH(ParseNlohmann);
 JSON_BENCH(ParseSimdjson);
 JSON_BENCH(WriteOurs);
 JSON_BENCH(WriteRapid);
+JSON_BENCH(WriteRapidDefault);
 JSON_BENCH(WriteNlohmann);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::printf("documents: table %zu bytes, mixed %zu bytes\n", Doc(0).size(), Doc(1).size());
+    std::printf("documents:");
+    for (const Document& d : Docs()) std::printf(" %s %zu bytes;", d.name, d.text.size());
+    std::printf("\n");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* docs[] = {"table", "mixed"};
+
     struct Peer {
         const char* op;
         const char* prefix;
@@ -206,16 +251,18 @@ int main(int argc, char** argv) {
     const Peer peers[] = {{"parse", "ParseRapid", "rapidjson"},
                           {"parse", "ParseNlohmann", "nlohmann"},
                           {"parse", "ParseSimdjson", "simdjson"},
-                          {"write", "WriteRapid", "rapidjson"},
+                          {"write", "WriteRapid", "rapidjson-ascii (byte-identical output)"},
+                          {"write", "WriteRapidDefault", "rapidjson-default (UTF-8 output)"},
                           {"write", "WriteNlohmann", "nlohmann"}};
-    for (int d = 0; d < 2; ++d) {
+    for (int d = 0; d < static_cast<int>(Docs().size()); ++d) {
         for (const Peer& p : peers) {
             std::string suffix = std::string("/").append(std::to_string(d));
             std::string ours = std::string(p.op) == "parse" ? "ParseOurs" : "WriteOurs";
             auto a = reporter.seconds.find(ours + suffix);
             auto b = reporter.seconds.find(p.prefix + suffix);
             if (a == reporter.seconds.end() || b == reporter.seconds.end()) continue;
-            std::printf("ratio %s %s vs %s: %.2f\n", p.op, docs[d], p.name, b->second / a->second);
+            std::printf("ratio %s %s vs %s: %.2f\n", p.op, Docs()[static_cast<size_t>(d)].name,
+                        p.name, b->second / a->second);
         }
     }
     benchmark::Shutdown();

@@ -1,10 +1,12 @@
-// Start-up time: from starting the process to the first frame of the home screen, against a
-// bare SDL program that opens a window and presents one frame. Each run is a fresh process
-// (this program again, in a child mode) with a fresh data folder; the time is measured by the
-// parent from the spawn until the child reports its frame. Medians of several runs:
-//   startup headless: ...   startup window: ...   bare-sdl: ...
-//   ratio startup vs bare-sdl: <headless / bare>   (headless)
-//   ratio startup vs bare-sdl: <window / bare>     (under Xvfb)
+// Start-up time: from starting the process to the first frame of the home screen. Headless it is
+// compared with a headless floor (a bare SDL program on SDL's dummy video driver drawing one
+// frame with the software renderer); in a window with a bare SDL program that opens a window
+// and presents one frame. Each run is a fresh process (this program again, in a child mode) with
+// a fresh data folder; the time is measured by the parent from the spawn until the child
+// reports its frame. Medians of several runs:
+//   startup headless: ...   bare-sdl-dummy: ...   startup window: ...   bare-sdl: ...
+//   ratio startup headless vs bare-sdl-dummy: <headless / dummy>
+//   ratio startup window vs bare-sdl: <window / bare>     (under Xvfb)
 // Without a display the windowed runs go through xvfb-run.
 
 #include <SDL.h>
@@ -88,12 +90,14 @@ int RunGame(bool headless, const std::string& dataDir) {
     return code;
 }
 
-int RunBare() {
+int RunBare(bool dummy) {
+    if (dummy) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           540, 960, SDL_WINDOW_SHOWN);
     if (!window) return 1;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, dummy ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 18, 18, 24, 255);
     SDL_RenderClear(renderer);
@@ -174,7 +178,8 @@ int main(int argc, char** argv) {
         const std::string mode = argv[1];
         if (mode == "--child-headless") return RunGame(true, argv[2]);
         if (mode == "--child-window") return RunGame(false, argv[2]);
-        if (mode == "--child-bare") return RunBare();
+        if (mode == "--child-bare") return RunBare(false);
+        if (mode == "--child-bare-dummy") return RunBare(true);
     }
     if (argc == 2 && std::string(argv[1]) == "--windowed-part") {
         const double window = Median({self}, "--child-window");
@@ -184,6 +189,7 @@ int main(int argc, char** argv) {
     }
 
     const double headless = Median({self}, "--child-headless");
+    const double dummy = Median({self}, "--child-bare-dummy");
     double window = -1;
     double bare = -1;
     if (HasDisplay()) {
@@ -198,15 +204,16 @@ int main(int argc, char** argv) {
             pclose(p);
         }
     }
-    std::cout << "startup headless: " << headless * 1000 << " ms, in a window: " << window * 1000
+    std::cout << "startup headless: " << headless * 1000 << " ms; bare SDL on the dummy driver and "
+              << "one frame: " << dummy * 1000 << " ms; in a window: " << window * 1000
               << " ms; bare SDL window and one frame: " << bare * 1000 << " ms (medians of "
               << kRuns << ")\n";
-    if (headless < 0 || window < 0 || bare <= 0) {
+    if (headless < 0 || dummy <= 0 || window < 0 || bare <= 0) {
         std::cout << "a run did not reach its first frame\n";
         return 1;
     }
-    std::cout << "ratio startup vs bare-sdl: " << headless / bare << " (headless)\n";
-    std::cout << "ratio startup vs bare-sdl: " << window / bare << " (Xvfb)\n";
+    std::cout << "ratio startup headless vs bare-sdl-dummy: " << headless / dummy << "\n";
+    std::cout << "ratio startup window vs bare-sdl: " << window / bare << " (Xvfb)\n";
     return 0;
 }
 

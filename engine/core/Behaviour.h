@@ -12,6 +12,7 @@
 // Construct it only through Node::AddComponent<T>(args...); node() is set after construction,
 // so do set-up that needs the tree in Awake. Exceptions thrown by hooks are logged.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -46,12 +47,20 @@ class Behaviour : public Object {
     void CancelInvoke();  // drops every pending Invoke of this behaviour
     bool IsInvoking() const;
 
+    // Kind bits a layer gives its component classes (engine/ui/ComponentKinds.h), so walks
+    // that run every frame find them without dynamic_cast.
+    uint32_t KindBits() const { return kindBits_; }
+
   protected:
+    void AddKindBits(uint32_t bits) { kindBits_ |= bits; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that they were reached, so the frame's update walks leave out
+    // behaviours that never override them; an override therefore never calls them.
+    virtual void Update() { updateIsBase_ = true; }
+    virtual void LateUpdate() { lateUpdateIsBase_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -71,6 +80,9 @@ class Behaviour : public Object {
     bool destroyPending_ = false;   // deferred Destroy asked for
     bool destroying_ = false;       // destruction in progress
     bool destroyNotified_ = false;  // OnDestroy delivered
+    bool updateIsBase_ = false;
+    bool lateUpdateIsBase_ = false;
+    uint32_t kindBits_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <mutex>
 #include <string>
 
 #include "engine/core/detail/EngineState.h"
@@ -23,16 +26,33 @@ void RunHooks(FramePhase phase) {
     const size_t count = hooks.size();  // hooks added during the phase run from the next frame
     for (size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].phase != phase || !hooks[i].fn) continue;
-        auto fn = hooks[i].fn;  // the hook may remove itself, destroying the stored function
-        Lifecycle::SafeCall("frame hook", fn);
+        const auto fn = hooks[i].fn;  // the hook may remove itself, dropping the stored one
+        Lifecycle::SafeCall("frame hook", *fn);
     }
 }
 
 void RunEndOfFrameCallbacks() {
-    auto batch = std::move(State().endOfFrame);
-    State().endOfFrame.clear();  // callbacks added now run at the end of the next frame
-    for (auto& fn : batch) Lifecycle::SafeCall("end-of-frame callback", fn);
+    auto& s = State();
+    if (s.endOfFrame.empty()) return;
+    // Swapped with a kept buffer: callbacks added now run at the end of the next frame.
+    s.endOfFrameRunning.swap(s.endOfFrame);
+    for (auto& fn : s.endOfFrameRunning) Lifecycle::SafeCall("end-of-frame callback", fn);
+    State().endOfFrameRunning.clear();
 }
+
+// Outside the engine state: other threads ask for frames while the main thread may renew it.
+struct Wake {
+    std::atomic<bool> requested{true};
+    std::mutex mutex;
+    std::function<void()> wakeUp;
+};
+
+Wake& TheWake() {
+    static Wake* wake = new Wake();  // posts from threads that outlive static destruction
+    return *wake;
+}
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -46,10 +66,12 @@ void Engine::Step(float unscaledDt) {
     }
     detail::WalkGuard guard;
     s.inFrame = true;
+    TheWake().requested.store(false);
+    s.frameWishAt = kNever;
     Time::BeginFrame(unscaledDt);
 
     RunHooks(FramePhase::PlatformEvents);
-    MainThread::Drain();
+    if (!s.catchingUp) MainThread::Drain();
     RunHooks(FramePhase::Input);
     Lifecycle::RunPendingStarts();
     Lifecycle::RunUpdates(false);
@@ -68,6 +90,18 @@ void Engine::Step(float unscaledDt) {
     State().inFrame = false;
 }
 
+void Engine::CatchUp(double seconds) {
+    auto& s = State();
+    if (s.inFrame) return;
+    s.catchingUp = true;
+    Step(static_cast<float>(std::max(seconds, 0.0)));
+    State().catchingUp = false;
+}
+
+bool Engine::IsCatchingUp() {
+    return State().catchingUp;
+}
+
 bool Engine::InFrame() {
     return State().inFrame;
 }
@@ -75,7 +109,8 @@ bool Engine::InFrame() {
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> fn) {
     auto& s = State();
     const int id = s.nextHookId++;
-    s.hooks.push_back({id, phase, std::move(fn)});
+    s.hooks.push_back(
+        {id, phase, fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr});
     return id;
 }
 
@@ -93,10 +128,74 @@ void Engine::AtEndOfFrame(std::function<void()> fn) {
     if (fn) State().endOfFrame.push_back(std::move(fn));
 }
 
+// --- Idle ---
+
+void Engine::RequestFrame() {
+    auto& w = TheWake();
+    if (w.requested.exchange(true)) return;  // already asked since the last frame began
+    std::lock_guard lock(w.mutex);
+    if (w.wakeUp) w.wakeUp();
+}
+
+void Engine::RequestFrameIn(double seconds) {
+    if (!(seconds > 0.0)) {
+        RequestFrame();
+        return;
+    }
+    auto& s = State();
+    s.frameWishAt = std::min(s.frameWishAt, Time::UnscaledTime() + seconds);
+}
+
+int Engine::AddWakeSource(std::function<double()> secondsUntilDue) {
+    auto& s = State();
+    const int id = s.nextHookId++;
+    s.wakeSources.emplace_back(id, std::move(secondsUntilDue));
+    return id;
+}
+
+void Engine::RemoveWakeSource(int id) {
+    std::erase_if(State().wakeSources, [id](const auto& e) { return e.first == id; });
+}
+
+void Engine::SetWakeUp(std::function<void()> wakeUp) {
+    auto& w = TheWake();
+    std::lock_guard lock(w.mutex);
+    w.wakeUp = std::move(wakeUp);
+}
+
+double Engine::SecondsUntilNextFrame() {
+    auto& s = State();
+    if (TheWake().requested.load() || MainThread::HasPending()) return 0.0;
+    if (!s.pendingStarts.empty() || !s.pendingDestroys.empty() || !s.endOfFrame.empty() ||
+        s.pendingScene)
+        return 0.0;
+    if (detail::TweenManager::Instance().Count() > 0) return 0.0;
+    double due = s.routines.SecondsUntilDue();
+    // An Update may count time towards something it shows (a clock bar, a countdown): such
+    // behaviours are looked in on at a low rate, which costs no present unless it changes a pixel.
+    if (due > s.idleUpdateSeconds && Lifecycle::AnyUpdating()) due = s.idleUpdateSeconds;
+    if (s.frameWishAt != kNever) due = std::min(due, s.frameWishAt - Time::UnscaledTime());
+    for (const auto& entry : s.wakeSources) {
+        if (due <= 0.0) break;
+        const std::function<double()>& fn = entry.second;
+        double source = kNever;
+        Lifecycle::SafeCall("wake source", [&] { source = fn(); });
+        due = std::min(due, source);
+    }
+    return std::max(due, 0.0);
+}
+
+void Engine::SetIdleUpdateInterval(double seconds) {
+    State().idleUpdateSeconds = seconds > 0.0 ? seconds : kNever;
+}
+
 // --- Screen ---
 
 void Engine::SetScreenSize(Vec2 size) {
-    State().screenSize = size;
+    auto& s = State();
+    if (s.screenSize == size) return;
+    s.screenSize = size;
+    s.screenStamp = ++s.transformStamp;
 }
 Vec2 Engine::ScreenSize() {
     return State().screenSize;
@@ -183,6 +282,7 @@ void Engine::Shutdown() {
         detail::TweenManager::Instance().Clear();
         s.hooks.clear();
         s.endOfFrame.clear();
+        s.wakeSources.clear();
         s.quitHooks.clear();
         s.sceneLoaded.clear();
     }

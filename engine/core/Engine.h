@@ -6,6 +6,11 @@
 //   creation order)   8 LateUpdate   9 end-of-frame callbacks and EndOfFrame routines
 //   10 deferred destroys (then a scene load asked for during the frame)   11 Render hooks
 // Other layers plug into phases 1, 3 and 11 with AddFrameHook.
+//
+// Idle: a loop asks SecondsUntilNextFrame after each frame and may wait that long (on events,
+// in a window) before the next Step. Input, posted calls, tweens, routines, wake sources and
+// frame requests all shorten the wait, and behaviours with an Update keep it to the idle update
+// interval; with nothing pending it is infinite.
 
 #include <functional>
 
@@ -20,9 +25,33 @@ class Engine {
     // --- Frame ---
     static void Step(float unscaledDt);  // runs one frame; dt < 0 is taken as 0
     static bool InFrame();               // true while Step runs
+    // Runs one frame over an idle gap of `seconds`, so that time-keeping behaviours count it,
+    // without draining posted calls; a window holds its input back (IsCatchingUp) for the
+    // frame after, which then starts animations with an ordinary dt.
+    static void CatchUp(double seconds);
+    static bool IsCatchingUp();  // true while CatchUp's frame runs
     static int AddFrameHook(FramePhase phase, std::function<void()> fn);  // returns its id
     static void RemoveFrameHook(int id);  // takes effect at once, even within the phase
     static void AtEndOfFrame(std::function<void()> fn);  // one-shot, this frame's phase 9
+
+    // --- Idle ---
+    // The next frame at once. Any thread: a loop waiting on events is woken (SetWakeUp).
+    static void RequestFrame();
+    // A frame within `seconds` real seconds. The wish lasts until the next frame begins, so a
+    // behaviour waiting for a moment in Update asks again each frame.
+    static void RequestFrameIn(double seconds);
+    // Another system's wait: returns the real seconds until it needs a frame (0 at once,
+    // infinity for nothing pending); asked after each frame. Returns its id.
+    static int AddWakeSource(std::function<double()> secondsUntilDue);
+    static void RemoveWakeSource(int id);
+    // How RequestFrame wakes a waiting loop (the window pushes an SDL event); null for none.
+    static void SetWakeUp(std::function<void()> wakeUp);
+    // Real seconds from now until a frame is needed: 0 while a request, a posted call, a tween,
+    // a pending Start or destroy or a frame-counted wait is pending; infinity when nothing is.
+    static double SecondsUntilNextFrame();
+    // While some behaviour overrides Update or LateUpdate, idle frames come at least this often
+    // (default 0.1 s; 0 or less: never), since such a hook may count time towards what it shows.
+    static void SetIdleUpdateInterval(double seconds);
 
     // --- Screen: the parent rect of root nodes, in reference pixels (default 1080 x 1920) ---
     static void SetScreenSize(Vec2 size);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,8 +28,17 @@ Queue& TheQueue() {
 void MainThread::Post(std::function<void()> fn) {
     if (!fn) return;
     auto& q = TheQueue();
+    {
+        std::lock_guard lock(q.mutex);
+        q.items.push_back(std::move(fn));
+    }
+    Engine::RequestFrame();
+}
+
+bool MainThread::HasPending() {
+    auto& q = TheQueue();
     std::lock_guard lock(q.mutex);
-    q.items.push_back(std::move(fn));
+    return !q.items.empty();
 }
 
 bool MainThread::IsMainThread() {

@@ -15,6 +15,7 @@ class MainThread {
 
   private:
     friend class Engine;
+    static bool HasPending();  // something was posted and not yet drained
     static void Drain();  // runs what was posted before the call; later posts wait a frame
     static void Reset();  // drops pending work and adopts the calling thread as main
 };

@@ -96,6 +96,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     std::unique_ptr<Node> owned = Detach();
     parent_ = parent;
     (parent ? parent->children_ : State().roots).push_back(std::move(owned));
+    Lifecycle::TreeChanged();
 
     if (keepWorldPosition) {
         const float parentRot = parent ? parent->WorldRotation() : 0.0f;
@@ -131,6 +132,7 @@ void Node::SetSiblingIndex(int index) {
     } else if (from > to) {
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
     }
+    if (from != to) Lifecycle::TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -181,19 +183,71 @@ Behaviour* Node::AttachComponent(std::unique_ptr<Behaviour> component) {
     Behaviour* b = component.get();
     b->node_ = this;
     components_.push_back(std::move(component));
+    Lifecycle::TreeChanged();
     Lifecycle::ReconcileOne(b);
     return b;
 }
 
 // --- Rect transform ---
 
+Node::SettledTransforms::SettledTransforms() : outermost_(!State().transformsSettled) {
+    if (!outermost_) return;
+    State().transformsSettled = true;
+    ++State().settledScope;
+}
+
+Node::SettledTransforms::~SettledTransforms() {
+    if (outermost_) State().transformsSettled = false;
+}
+
+const Node::TransformCache& Node::Transform() const {
+    auto& s = State();
+    TransformCache& c = cache_;
+    if (s.transformsSettled && c.checkedIn == s.settledScope && c.stamp != 0) return c;
+    const TransformCache* up = parent_ ? &parent_->Transform() : nullptr;
+    const uint64_t parentStamp = up ? up->stamp : s.screenStamp;
+    c.checkedIn = s.transformsSettled ? s.settledScope : 0;
+    if (c.stamp != 0 && c.parentStamp == parentStamp && c.anchorMin == anchorMin &&
+        c.anchorMax == anchorMax && c.pivot == pivot && c.anchoredPosition == anchoredPosition &&
+        c.sizeDelta == sizeDelta && c.scale == localScale.XY() && c.rotation == localRotation)
+        return c;
+    c.anchorMin = anchorMin;
+    c.anchorMax = anchorMax;
+    c.pivot = pivot;
+    c.anchoredPosition = anchoredPosition;
+    c.sizeDelta = sizeDelta;
+    c.scale = localScale.XY();
+    c.rotation = localRotation;
+    c.parentStamp = parentStamp;
+    c.stamp = ++s.transformStamp;
+
+    const Rect pr = up ? Rect{-up->pivot.x * up->size.x, -up->pivot.y * up->size.y, up->size.x,
+                              up->size.y}
+                       : Engine::ScreenRect();
+    c.size = pr.Size() * (anchorMax - anchorMin) + sizeDelta;
+    const Vec2 anchorPivot = anchorMin + (anchorMax - anchorMin) * pivot;
+    c.localPosition = pr.Min() + pr.Size() * anchorPivot + anchoredPosition;
+    c.worldRotation = (up ? up->worldRotation : 0.0f) + localRotation;
+    c.worldScale = (up ? up->worldScale : Vec2{1.0f, 1.0f}) * localScale.XY();
+    const Vec2 ax = Vec2{localScale.x, 0.0f}.Rotated(localRotation);
+    const Vec2 ay = Vec2{0.0f, localScale.y}.Rotated(localRotation);
+    if (up) {
+        const WorldAxes& p = up->world;
+        c.world.origin = p.origin + p.axisX * c.localPosition.x + p.axisY * c.localPosition.y;
+        c.world.axisX = p.axisX * ax.x + p.axisY * ax.y;
+        c.world.axisY = p.axisX * ay.x + p.axisY * ay.y;
+    } else {
+        c.world = {c.localPosition, ax, ay};
+    }
+    return c;
+}
+
 Rect Node::ParentRect() const {
     return parent_ ? parent_->GetRect() : Engine::ScreenRect();
 }
 
 Vec2 Node::Size() const {
-    const Rect pr = ParentRect();
-    return pr.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return Transform().size;
 }
 
 void Node::SetSize(Vec2 size) {
@@ -207,17 +261,17 @@ Rect Node::GetRect() const {
 }
 
 Vec2 Node::AnchorReferencePoint() const {
-    const Rect pr = ParentRect();
-    const Vec2 anchorPivot = anchorMin + (anchorMax - anchorMin) * pivot;
-    return pr.Min() + pr.Size() * anchorPivot;
+    return Transform().localPosition - anchoredPosition;
 }
 
 Vec2 Node::LocalPosition() const {
-    return AnchorReferencePoint() + anchoredPosition;
+    return Transform().localPosition;
 }
 
 void Node::SetLocalPosition(Vec2 position) {
-    anchoredPosition = position - AnchorReferencePoint();
+    const Rect pr = ParentRect();
+    const Vec2 anchorPivot = anchorMin + (anchorMax - anchorMin) * pivot;
+    anchoredPosition = position - (pr.Min() + pr.Size() * anchorPivot);
 }
 
 Vec2 Node::WorldPosition() const {
@@ -230,32 +284,36 @@ void Node::SetWorldPosition(Vec2 position) {
 }
 
 float Node::WorldRotation() const {
-    float r = 0.0f;
-    for (const Node* n = this; n; n = n->parent_) r += n->localRotation;
-    return r;
+    return Transform().worldRotation;
 }
 
 Vec2 Node::WorldScale() const {
-    Vec2 s{1.0f, 1.0f};
-    for (const Node* n = this; n; n = n->parent_) s = s * n->localScale.XY();
-    return s;
+    return Transform().worldScale;
 }
 
 Vec2 Node::TransformPoint(Vec2 local) const {
-    const Vec2 inParent = LocalPosition() + (local * localScale.XY()).Rotated(localRotation);
+    const TransformCache& c = Transform();
+    const Vec2 inParent = c.localPosition + (local * c.scale).Rotated(c.rotation);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vec2 Node::InverseTransformPoint(Vec2 world) const {
     const Vec2 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vec2 unrotated = (inParent - LocalPosition()).Rotated(-localRotation);
-    return {SafeDiv(unrotated.x, localScale.x), SafeDiv(unrotated.y, localScale.y)};
+    const TransformCache& c = Transform();
+    const Vec2 unrotated = (inParent - c.localPosition).Rotated(-c.rotation);
+    return {SafeDiv(unrotated.x, c.scale.x), SafeDiv(unrotated.y, c.scale.y)};
+}
+
+const Node::WorldAxes& Node::GetWorldAxes() const {
+    return Transform().world;
 }
 
 std::array<Vec2, 4> Node::GetWorldCorners() const {
     const Rect r = GetRect();
-    return {TransformPoint({r.x, r.y}), TransformPoint({r.x, r.y + r.height}),
-            TransformPoint({r.x + r.width, r.y + r.height}), TransformPoint({r.x + r.width, r.y})};
+    const WorldAxes& w = GetWorldAxes();
+    auto at = [&w](float x, float y) { return w.origin + w.axisX * x + w.axisY * y; };
+    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height),
+            at(r.x + r.width, r.y)};
 }
 
 // --- Destruction ---

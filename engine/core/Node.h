@@ -14,6 +14,7 @@
 // localScale, rotating by localRotation (degrees, counter-clockwise) and moving to the pivot point.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,26 @@ class Node final : public Object {
     Vec2 InverseTransformPoint(Vec2 world) const;  // world -> own space
     // Corners of GetRect() in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> GetWorldCorners() const;
+    // Own space -> world as an origin and two axes: world = origin + axisX * x + axisY * y.
+    struct WorldAxes {
+        Vec2 origin;
+        Vec2 axisX{1.0f, 0.0f};
+        Vec2 axisY{0.0f, 1.0f};
+    };
+    const WorldAxes& GetWorldAxes() const;
+
+    // While one lives, no rect field changes (the UI's draw and raycast walks): each node's
+    // cached transform is checked against its fields once, not on every read. Nests.
+    class SettledTransforms {
+      public:
+        SettledTransforms();
+        ~SettledTransforms();
+        SettledTransforms(const SettledTransforms&) = delete;
+        SettledTransforms& operator=(const SettledTransforms&) = delete;
+
+      private:
+        bool outermost_;
+    };
 
   private:
     friend class detail::Lifecycle;
@@ -119,6 +140,23 @@ class Node final : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    // The derived rect transform, kept while its inputs (the fields above, the parent's cache or
+    // the screen) stay the same; each use compares them, so writing a field needs no call.
+    struct TransformCache {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
+        float rotation = 0.0f;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: never computed; else unique per computation
+        uint64_t checkedIn = 0;  // the SettledTransforms scope that last checked it
+        Vec2 size;
+        Vec2 localPosition;
+        float worldRotation = 0.0f;
+        Vec2 worldScale;
+        WorldAxes world;
+    };
+    const TransformCache& Transform() const;
+
+    mutable TransformCache cache_;
     std::string name_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;  // deferred Destroy asked for

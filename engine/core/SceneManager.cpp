@@ -60,8 +60,13 @@ void SceneManager::UnsubscribeSceneLoaded(int id) {
 
 std::vector<Node*> SceneManager::GetRootNodes() {
     std::vector<Node*> out;
-    for (auto& root : State().roots) out.push_back(root.get());
+    GetRootNodes(out);
     return out;
+}
+
+void SceneManager::GetRootNodes(std::vector<Node*>& out) {
+    out.clear();
+    for (auto& root : State().roots) out.push_back(root.get());
 }
 
 void SceneManager::RunPendingLoad() {

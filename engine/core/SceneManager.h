@@ -33,6 +33,7 @@ class SceneManager {
     static void UnsubscribeSceneLoaded(int id);
 
     static std::vector<Node*> GetRootNodes();  // every root, in order
+    static void GetRootNodes(std::vector<Node*>& out);  // the same into a kept buffer
 
   private:
     friend class Engine;

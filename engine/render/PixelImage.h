@@ -22,6 +22,10 @@ struct PixelImage {
     };
     Pixel At(int x, int y) const;
 
+    // A smaller copy, each pixel the area average of what it covers (weighted by alpha, so
+    // transparent texels leave no dark fringe). The same size gives a copy.
+    PixelImage Downscaled(int newWidth, int newHeight) const;
+
     // Decodes PNG (or any format SDL2_image reads) bytes; nullopt when they are no picture.
     static std::optional<PixelImage> Decode(std::span<const uint8_t> bytes);
     // Writes a PNG file; false (logged) on failure.

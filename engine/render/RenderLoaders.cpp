@@ -19,7 +19,11 @@ std::string_view TextOf(std::span<const uint8_t> bytes) {
 
 std::shared_ptr<Asset> LoadTexture(std::string_view path, std::string_view,
                                    std::span<const uint8_t> bytes) {
-    return Texture::FromPng(bytes, path);
+    // A whole picture is drawn at most at its own size (backgrounds), so it may shrink with
+    // the window; atlas sheets keep every texel for their sprites' edges.
+    auto texture = Texture::FromPng(bytes, path);
+    if (texture) texture->SetScalesDown(true);
+    return texture;
 }
 
 std::shared_ptr<Asset> LoadAtlas(std::string_view path, std::string_view,

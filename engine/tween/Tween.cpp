@@ -134,12 +134,11 @@ TweenHandle InterfaceTween(Node* node, float to, float duration, const char* wha
                      "' has no component to animate");
     }
     Ref<Behaviour> ref(component);
-    auto getter = [ref, get]() {
-        auto* i = dynamic_cast<Interface*>(ref.Get());
-        return i ? (i->*get)() : 0.0f;
-    };
-    auto setter = [ref, set](float v) {
-        if (auto* i = dynamic_cast<Interface*>(ref.Get())) (i->*set)(v);
+    // Cast once: the interface lives as long as its component, which the Ref watches.
+    Interface* target = dynamic_cast<Interface*>(component);
+    auto getter = [ref, target, get]() { return ref ? (target->*get)() : 0.0f; };
+    auto setter = [ref, target, set](float v) {
+        if (ref) (target->*set)(v);
     };
     auto core = std::make_shared<FloatTween>(getter, setter, 0.0f, to);
     core->link = Ref<Object>(component);

@@ -7,11 +7,14 @@
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class Canvas : public Behaviour {
   public:
+    Canvas() { AddKindBits(kinds::kCanvas); }
+
     // The fields and methods its templates may set and bind.
     static void DescribeFields(engine::FieldTable<Canvas>& f);
     bool overrideSorting = false;

@@ -6,12 +6,15 @@
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/WidgetTargets.h"
 
 namespace engine {
 
 class CanvasGroup : public Behaviour, public IAlphaTarget, public IInteractionGroup {
   public:
+    CanvasGroup() { AddKindBits(kinds::kCanvasGroup); }
+
     // The fields and methods its templates may set and bind.
     static void DescribeFields(engine::FieldTable<CanvasGroup>& f);
     float alpha = 1.0f;

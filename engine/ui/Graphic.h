@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/WidgetTargets.h"
 #include "engine/ui/detail/DrawContext.h"
 
@@ -17,6 +18,8 @@ namespace engine {
 
 class Graphic : public Behaviour, public IAlphaTarget, public ITintTarget {
   public:
+    Graphic() { AddKindBits(kinds::kGraphic); }
+
     // The fields and methods its templates may set and bind.
     static void DescribeFields(engine::FieldTable<Graphic>& f);
     Color color = Color::White();

@@ -4,9 +4,13 @@
 // at all belong to the screen's root canvas, which always takes them.
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
-class GraphicRaycaster : public Behaviour {};
+class GraphicRaycaster : public Behaviour {
+  public:
+    GraphicRaycaster() { AddKindBits(kinds::kGraphicRaycaster); }
+};
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class Mask : public Behaviour {
   public:
+    Mask() { AddKindBits(kinds::kMask); }
+
     // The fields and methods its templates may set and bind.
     static void DescribeFields(engine::FieldTable<Mask>& f);
     bool showMaskGraphic = true;

@@ -143,7 +143,7 @@ void Text::Populate(DrawContext& ctx) {
     for (const TextRun& constRun : layout.runs) {
         auto& run = const_cast<TextRun&>(constRun);
         if (pixels && !run.texture && !run.text.empty())
-            run.texture = TextCache::Get(*f, run.size, bold, run.text);
+            run.texture = TextCache::Get(f, run.size, bold, run.text);
         Color c = run.hasColor ? run.color.WithAlpha(run.color.a * base.a) : base;
         if (pixels) {
             if (!run.texture) continue;

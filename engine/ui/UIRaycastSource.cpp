@@ -1,11 +1,13 @@
 #include "engine/ui/UIRaycastSource.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
 void UIRaycastSource::CollectTopmostFirst(Vec2 p, std::vector<RaycastCandidate>& out) {
+    const Node::SettledTransforms settled;
     UISystem::RebuildNow();
     const std::vector<DrawnGraphic>& order = UISystem::DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {

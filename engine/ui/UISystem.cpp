@@ -46,6 +46,7 @@ struct SystemState {
     std::vector<BatchItem> batch;
     std::vector<size_t> batched;
     DrawBatcher batcher;
+    std::vector<Node*> roots;
 };
 
 SystemState& State() {
@@ -62,21 +63,21 @@ size_t OpenLayer(SystemState& s, LayerKey key) {
 }
 
 template <class T>
-T* EnabledComponent(const Node& node) {
+T* EnabledComponent(const Node& node, uint32_t kind) {
     for (int i = 0; i < node.ComponentCount(); ++i)
-        if (auto* c = dynamic_cast<T*>(node.GetComponentAt(i)); c && c->IsEnabled()) return c;
+        if (auto* c = kinds::As<T>(node.GetComponentAt(i), kind); c && c->IsEnabled()) return c;
     return nullptr;
 }
 
 void Walk(SystemState& s, const Node& node, WalkState state) {
     if (!node.ActiveSelf()) return;
-    if (auto* canvas = EnabledComponent<Canvas>(node)) {
+    if (auto* canvas = EnabledComponent<Canvas>(node, kinds::kCanvas)) {
         if (canvas->overrideSorting || !state.underCanvas)
             state.layer = OpenLayer(s, {canvas->sortingLayer, canvas->sortingOrder});
         state.underCanvas = true;
-        state.hasRaycaster = EnabledComponent<GraphicRaycaster>(node) != nullptr;
+        state.hasRaycaster = EnabledComponent<GraphicRaycaster>(node, kinds::kGraphicRaycaster) != nullptr;
     }
-    if (auto* group = EnabledComponent<CanvasGroup>(node)) {
+    if (auto* group = EnabledComponent<CanvasGroup>(node, kinds::kCanvasGroup)) {
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
             state.interactable = group->interactable;
@@ -87,9 +88,9 @@ void Walk(SystemState& s, const Node& node, WalkState state) {
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    const Mask* mask = EnabledComponent<Mask>(node);
+    const Mask* mask = EnabledComponent<Mask>(node, kinds::kMask);
     for (int i = 0; i < node.ComponentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+        auto* g = kinds::As<Graphic>(node.GetComponentAt(i), kinds::kGraphic);
         if (!g || !g->IsEnabled()) continue;
         DrawnGraphic d;
         d.graphic = Ref<Graphic>(g);
@@ -166,6 +167,7 @@ void Draw(SystemState& s, Renderer& renderer) {
 
 void RenderFrame() {
     auto& s = State();
+    const Node::SettledTransforms settled;
     UISystem::RebuildNow();
     if (!s.renderer) return;
     s.renderer->BeginFrame(Screen::CanvasSize(), s.clearColor);
@@ -203,7 +205,8 @@ void UISystem::RebuildNow() {
     const size_t rootLayer = OpenLayer(s, {0, 0});
     WalkState root;
     root.layer = rootLayer;
-    for (Node* n : SceneManager::GetRootNodes()) Walk(s, *n, root);
+    SceneManager::GetRootNodes(s.roots);
+    for (Node* n : s.roots) Walk(s, *n, root);
 
     // Stable insertion sort of the few layers by key.
     s.sorted.clear();

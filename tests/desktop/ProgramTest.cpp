@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -99,6 +100,21 @@ TEST(MainLoopTest, HeadlessRunsFixedFramesUntilQuitIsRequested) {
         if (++frames == 3) engine::Engine::RequestQuit();
     });
     EXPECT_EQ(desktop::RunHeadless(-1), 3);
+}
+
+TEST(MainLoopTest, HeadlessWithoutAFrameLimitRunsInRealTime) {
+    engine::Log::SetQuiet(true);
+    engine::EngineInstance engine;
+    int frames = 0;
+    engine::Engine::AddFrameHook(engine::FramePhase::Input, [&] {
+        if (++frames == 30) engine::Engine::RequestQuit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(desktop::RunHeadless(-1), 30);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 29.0 / 60.0 - 0.02);  // 60 steps a second, not as fast as it can
+    EXPECT_LT(seconds, 2.0);
 }
 
 TEST(MainLoopTest, HeadlessFramesDrawTheSceneThroughTheRecorder) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ namespace engine::detail {
 struct FrameHook {
     int id = 0;
     FramePhase phase = FramePhase::PlatformEvents;
-    std::function<void()> fn;
+    // Shared, so a running phase holds it (the hook may remove itself) without copying it.
+    std::shared_ptr<const std::function<void()>> fn;
 };
 
 struct PendingDestroy {
@@ -37,6 +39,11 @@ struct EngineState {
     std::vector<std::unique_ptr<Node>> deadNodes;
     std::vector<std::unique_ptr<Behaviour>> deadComponents;
     int walkDepth = 0;
+    // The Update and LateUpdate walks' lists in tree order, rebuilt only after behaviours come,
+    // go or move; a running walk keeps the list it started with.
+    std::shared_ptr<const std::vector<Ref<Behaviour>>> updateList;
+    std::shared_ptr<const std::vector<Ref<Behaviour>>> lateUpdateList;
+    bool updateListsStale = true;
 
     RoutineScheduler routines;
 
@@ -44,8 +51,18 @@ struct EngineState {
     std::vector<FrameHook> hooks;
     int nextHookId = 1;
     std::vector<std::function<void()>> endOfFrame;
+    std::vector<std::function<void()>> endOfFrameRunning;  // kept to reuse its capacity
+    double frameWishAt = std::numeric_limits<double>::infinity();  // unscaled time by which a frame was asked for (RequestFrameIn)
+    std::vector<std::pair<int, std::function<double()>>> wakeSources;
+    double idleUpdateSeconds = 0.1;
     bool inFrame = false;
+    bool catchingUp = false;
     Vec2 screenSize{1080.0f, 1920.0f};
+    // Node transform caches: a root's parent stamp is the screen's, bumped when its size changes.
+    uint64_t transformStamp = 1;
+    uint64_t screenStamp = 1;
+    bool transformsSettled = false;  // a Node::SettledTransforms lives
+    uint64_t settledScope = 1;
 
     // Application
     bool paused = false;

@@ -41,6 +41,28 @@ void Lifecycle::CollectAll(std::vector<Ref<Behaviour>>& out) {
     for (auto& root : State().roots) Collect(root.get(), out);
 }
 
+void Lifecycle::TreeChanged() {
+    State().updateListsStale = true;
+}
+
+// Behaviours whose hook is known to be the base no-op stay out; the rest keep tree order.
+void Lifecycle::RebuildUpdateLists() {
+    auto& s = State();
+    s.updateListsStale = false;
+    std::vector<Ref<Behaviour>> all;
+    Lifecycle::CollectAll(all);
+    auto update = std::make_shared<std::vector<Ref<Behaviour>>>();
+    auto late = std::make_shared<std::vector<Ref<Behaviour>>>();
+    for (auto& ref : all) {
+        const Behaviour* b = ref.Get();
+        if (!b) continue;
+        if (!b->updateIsBase_) update->push_back(ref);
+        if (!b->lateUpdateIsBase_) late->push_back(ref);
+    }
+    s.updateList = std::move(update);
+    s.lateUpdateList = std::move(late);
+}
+
 void Lifecycle::ReconcileOne(Behaviour* b) {
     if (!b || !b->IsAlive()) return;
     WalkGuard guard;
@@ -108,6 +130,7 @@ void Lifecycle::DestroyNodeNow(Node* node) {
         n->MarkDead();
     }
     s.deadNodes.push_back(node->Detach());
+    TreeChanged();
 }
 
 void Lifecycle::DestroyComponentNow(Behaviour* b) {
@@ -130,6 +153,7 @@ void Lifecycle::DestroyComponentNow(Behaviour* b) {
         if (it->get() == b) {
             s.deadComponents.push_back(std::move(*it));
             list.erase(it);
+            TreeChanged();
             break;
         }
     }
@@ -163,17 +187,35 @@ void Lifecycle::RunPendingStarts() {
     }
 }
 
+bool Lifecycle::AnyUpdating() {
+    auto& s = State();
+    if (s.updateListsStale || !s.updateList) RebuildUpdateLists();
+    auto live = [](const Behaviour* b) { return b && b->enabledNotified_ && b->started_; };
+    for (const auto& ref : *s.updateList)
+        if (const Behaviour* b = ref.Get(); live(b) && !b->updateIsBase_) return true;
+    for (const auto& ref : *s.lateUpdateList)
+        if (const Behaviour* b = ref.Get(); live(b) && !b->lateUpdateIsBase_) return true;
+    return false;
+}
+
 void Lifecycle::RunUpdates(bool late) {
     WalkGuard guard;
-    std::vector<Ref<Behaviour>> list;
-    CollectAll(list);
-    for (auto& ref : list) {
+    auto& s = State();
+    if (s.updateListsStale || !s.updateList) RebuildUpdateLists();
+    // Held by value: a hook that changes the tree makes a new list for the next walk.
+    const std::shared_ptr<const std::vector<Ref<Behaviour>>> list =
+        late ? s.lateUpdateList : s.updateList;
+    for (const auto& ref : *list) {
         Behaviour* b = ref.Get();
         if (!b || !b->enabledNotified_ || !b->started_) continue;
         if (late) {
+            if (b->lateUpdateIsBase_) continue;
             SafeCall("LateUpdate", [b] { b->LateUpdate(); });
+            if (ref && b->lateUpdateIsBase_) State().updateListsStale = true;  // leaves the list
         } else {
+            if (b->updateIsBase_) continue;
             SafeCall("Update", [b] { b->Update(); });
+            if (ref && b->updateIsBase_) State().updateListsStale = true;
         }
     }
 }

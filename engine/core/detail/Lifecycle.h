@@ -36,9 +36,18 @@ class Lifecycle {
     static void Collect(Node* subtree, std::vector<Ref<Behaviour>>& out);
     static void CollectAll(std::vector<Ref<Behaviour>>& out);  // all roots, in order
 
+    // Behaviours came, went or moved: the update walks rebuild their lists before they run next.
+    static void TreeChanged();
+    // Some enabled, started behaviour overrides Update or LateUpdate.
+    static bool AnyUpdating();
+
     static bool NodeLive(const Node* n);  // active in the hierarchy and not being destroyed
     static bool ShouldBeAwake(const Behaviour* b);
 
+  private:
+    static void RebuildUpdateLists();
+
+  public:
     // Runs a hook, logging what it throws so that one faulty behaviour never stops the loop.
     template <class F>
     static void SafeCall(const char* what, F&& fn) {

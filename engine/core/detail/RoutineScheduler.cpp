@@ -1,6 +1,7 @@
 #include "engine/core/detail/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -186,6 +187,25 @@ void RoutineScheduler::Clear() {
 size_t RoutineScheduler::Count() const {
     return static_cast<size_t>(
         std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks_) {
+        if (t->finished) continue;
+        switch (t->wait.kind) {
+            case WaitKind::Seconds:
+                if (Time::TimeScale() > 0.0f)
+                    due = std::min(due, (t->wakeTime - Time::GameTime()) / Time::TimeScale());
+                break;
+            case WaitKind::Realtime:
+                due = std::min(due, t->wakeTime - Time::RealtimeSinceStartup());
+                break;
+            default:
+                return 0.0;
+        }
+    }
+    return std::max(due, 0.0);
 }
 
 void RoutineScheduler::Compact() {

@@ -47,6 +47,9 @@ class RoutineScheduler {
     void ResumeEndOfFramePhase();  // EndOfFrame waits begun before this phase
     void Clear();                  // destroys every routine frame (engine reset)
     size_t Count() const;          // live routines, for tests
+    // Real seconds until a waiting routine is due: 0 for frame waits and WaitUntil, infinity
+    // when none waits (or only on scaled time while the time scale is 0).
+    double SecondsUntilDue() const;
 
     static void Suspend(RoutineTask* task, std::coroutine_handle<> h, const WaitAwaiter& wait);
 

@@ -3,6 +3,9 @@
 // Mesa's software rasteriser). The canvas covers the window's whole output (the expand scaler
 // makes its aspect the window's). Textures upload on first use, premultiplied, with linear
 // filtering; consecutive draws of one texture batch into one SDL_RenderGeometry call.
+// A frame is recorded first and reaches the screen only when it differs from the last one
+// presented (or PresentNextFrame asks for it): an unchanged frame costs no drawing and no
+// present, and a changed one asks the engine for the next frame, since something is moving.
 
 #include <SDL.h>
 
@@ -39,10 +42,18 @@ class SdlRenderer : public Renderer {
     std::optional<PixelImage> TakeCapture();
 
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // The next frame is presented even if unchanged (the window was exposed or resized).
+    void PresentNextFrame() { presentNext_ = true; }
+    int64_t PresentedFrames() const { return presented_; }
 
     // Drawn in window pixels over each finished frame, just before it is read back and
-    // presented (the desktop host's ad covers). The clip is cleared first.
-    void SetOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
+    // presented (the desktop host's ad covers). The clip is cleared first. `state` changes
+    // whenever the overlay would draw something else.
+    void SetOverlay(std::function<void(SDL_Renderer*)> overlay,
+                    std::function<uint64_t()> state = {}) {
+        overlay_ = std::move(overlay);
+        overlayState_ = std::move(state);
+    }
 
   protected:
     void OnBeginFrame(Color clear) override;
@@ -55,20 +66,42 @@ class SdlRenderer : public Renderer {
     void Flush();
     SDL_FPoint ToPixels(Vec2 canvasPoint) const;
     SDL_Color ToSdl(Color c) const;
-    void UseTexture(SDL_Texture* texture);
+    void UseTexture(Texture* texture, SDL_Texture* gpu);
+
+    // One recorded draw call: a run of vertices and indices of one texture under one clip.
+    struct Command {
+        SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> clip;  // set by a clip change; the command draws nothing
+        bool setsClip = false;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+    void Replay();
+    void Hash(const void* data, size_t size);
 
     SDL_Renderer* renderer_ = nullptr;
     std::function<void(SDL_Renderer*)> overlay_;
+    std::function<uint64_t()> overlayState_;
     std::shared_ptr<bool> alive_;  // read by GPU copies: false once the renderer is gone
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     bool premultiplied_ = false;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     int outputW_ = 0, outputH_ = 0;
 
-    // The batch being built (reused every frame).
+    // The frame being recorded (reused every frame): all its vertices and indices, and the
+    // commands over them; its hash against the last presented frame's.
     SDL_Texture* batchTexture_ = nullptr;
+    size_t batchStart_ = 0;  // first index of the batch being built
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Command> commands_;
+    size_t replayed_ = 0;  // commands already drawn this frame (ReadPixels draws early)
+    bool cleared_ = false;
+    SDL_Color clear_{};
+    uint64_t hash_ = 0;
+    uint64_t presentedHash_ = 0;
+    bool presentNext_ = true;
+    int64_t presented_ = 0;
     std::vector<uint8_t> uploadScratch_;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;

@@ -5,8 +5,8 @@
 namespace engine {
 
 Affine2 Affine2::OfNode(const Node& node) {
-    const Vec2 o = node.TransformPoint({0.0f, 0.0f});
-    return {o, node.TransformPoint({1.0f, 0.0f}) - o, node.TransformPoint({0.0f, 1.0f}) - o};
+    const Node::WorldAxes& w = node.GetWorldAxes();
+    return {w.origin, w.axisX, w.axisY};
 }
 
 std::array<Vec2, 4> DrawContext::CornersOf(const Rect& r) const {

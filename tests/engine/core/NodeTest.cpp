@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -274,5 +278,104 @@ TEST_F(NodeTest, RefReadsNullOnceDestroyedAtFrameEnd) {
     EXPECT_EQ(node.Get(), nullptr);
     EXPECT_TRUE(engine::SceneManager::GetRootNodes().empty());
 }
+
+
+// Cached rects and transforms: a leaf read before a change must read afterwards as a tree built
+// with the change from the start.
+struct Tree {
+    Node* root;
+    Node* mid;
+    Node* leaf;
+    Node* other;
+};
+
+Tree MakeTree() {
+    Tree t;
+    t.root = Node::Create("Root");
+    t.root->anchorMin = {0, 0};
+    t.root->anchorMax = {1, 1};
+    t.root->sizeDelta = {-100, -200};
+    t.mid = Node::Create("Mid", t.root);
+    t.mid->anchorMin = {0.2f, 0.1f};
+    t.mid->anchorMax = {0.8f, 0.5f};
+    t.mid->anchoredPosition = {30, 40};
+    t.mid->localRotation = 15;
+    t.leaf = Node::Create("Leaf", t.mid);
+    t.leaf->anchorMin = {0, 0};
+    t.leaf->anchorMax = {1, 0};
+    t.leaf->pivot = {0, 0};
+    t.leaf->sizeDelta = {-20, 60};
+    t.other = Node::Create("Other");
+    t.other->anchoredPosition = {-300, 250};
+    t.other->localScale = {0.5f, 0.5f, 1};
+    return t;
+}
+
+struct CacheCase {
+    const char* name;
+    void (*change)(Tree&);
+};
+
+const CacheCase kCacheCases[] = {
+    {"ParentMoves", [](Tree& t) { t.mid->anchoredPosition = {-50, 10}; }},
+    {"GrandparentResizes", [](Tree& t) { t.root->sizeDelta = {0, -600}; }},
+    {"ParentScales", [](Tree& t) { t.mid->localScale = {1.5f, 0.75f, 1}; }},
+    {"ParentRotates", [](Tree& t) { t.mid->localRotation = -40; }},
+    {"Reparented", [](Tree& t) { t.leaf->SetParent(t.other, false); }},
+    {"ReparentedUnderAScaledParentKeepingPlace", [](Tree& t) { t.mid->SetParent(t.other, true); }},
+    {"ScreenResizes", [](Tree&) { engine::Engine::SetScreenSize({720, 1600}); }},
+    {"MovesWhileInactive",
+     [](Tree& t) {
+         t.mid->SetActive(false);
+         t.root->anchoredPosition = {25, -35};
+         t.mid->SetActive(true);
+     }},
+    {"OwnFieldsChange",
+     [](Tree& t) {
+         t.leaf->pivot = {1, 1};
+         t.leaf->anchorMax = {0.5f, 1};
+     }},
+};
+
+class TransformCacheTest : public ::testing::TestWithParam<CacheCase> {
+  protected:
+    void SetUp() override { engine::Log::SetQuiet(true); }
+    engine::EngineInstance engine_;
+};
+
+TEST_P(TransformCacheTest, ReadsFollowTheChange) {
+    Tree warm = MakeTree();
+    std::array<Vec2, 4> before;
+    {
+        // Read as the UI's walks read: checked once in the scope, trusted after.
+        const Node::SettledTransforms settled;
+        before = warm.leaf->GetWorldCorners();
+        (void)warm.leaf->WorldScale();
+        EXPECT_EQ(warm.leaf->GetWorldCorners(), before);
+    }
+    (void)warm.leaf->WorldRotation();
+    GetParam().change(warm);
+    // The twin is first read after the same change, so nothing of it was cached before.
+    Tree cold = MakeTree();
+    GetParam().change(cold);
+    const auto after = warm.leaf->GetWorldCorners();
+    const auto expected = cold.leaf->GetWorldCorners();
+    bool moved = false;
+    for (size_t i = 0; i < after.size(); ++i) {
+        ExpectNear(after[i], expected[i], "corner");
+        moved = moved || std::abs(after[i].x - before[i].x) > 1e-3f ||
+                std::abs(after[i].y - before[i].y) > 1e-3f;
+    }
+    EXPECT_TRUE(moved) << "the change should move the leaf";
+    ExpectNear(warm.leaf->WorldPosition(), cold.leaf->WorldPosition(), "world position");
+    ExpectNear(warm.leaf->WorldScale(), cold.leaf->WorldScale(), "world scale");
+    EXPECT_NEAR(warm.leaf->WorldRotation(), cold.leaf->WorldRotation(), 1e-4f);
+    ExpectNear(warm.leaf->Size(), cold.leaf->Size(), "size");
+    ExpectNear(warm.leaf->InverseTransformPoint(after[2]), cold.leaf->InverseTransformPoint(expected[2]),
+               "inverse");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransformCacheTest, ::testing::ValuesIn(kCacheCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -135,3 +135,94 @@ TEST_F(TreeSafetyTest, DestroyAllRootsFromOneUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a LateUpdate: it must still get that hook though it has no Update.
+class LateOnly : public engine::Behaviour {
+  public:
+    explicit LateOnly(Log& log) : log_(log) {}
+
+  protected:
+    void LateUpdate() override { log_.push_back("late.LateUpdate"); }
+
+  private:
+    Log& log_;
+};
+
+Log UpdatesOf(const Log& log) {
+    Log out;
+    for (const auto& e : log)
+        if (e.ends_with(".Update")) out.push_back(e);
+    return out;
+}
+
+TEST_F(TreeSafetyTest, KeptUpdateListsFollowComponentsThatComeGoAndMove) {
+    Node* a = Node::Create("A");
+    Node* b = Node::Create("B");
+    Node* c = Node::Create("C");
+    auto* ra = a->AddComponent<Recorder>("a", log_);
+    b->AddComponent<Recorder>("b", log_);
+    auto* rc = c->AddComponent<Recorder>("c", log_);
+    c->AddComponent<LateOnly>(log_);
+    for (int i = 0; i < 3; ++i) engine::Engine::Step(0.1f);
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"a.Update", "b.Update", "c.Update"}));
+    EXPECT_EQ(Count(log_, "late.LateUpdate"), 1);
+
+    // Mid-walk: A removes C's recorder at once and gives B a second one.
+    Ref<Recorder> cRef(rc);
+    ra->onUpdate = [this, b, cRef](Recorder& self) {
+        self.onUpdate = nullptr;
+        engine::DestroyImmediate(cRef.Get());
+        b->AddComponent<Recorder>("b2", log_);
+    };
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"a.Update", "b.Update"}));
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"a.Update", "b.Update", "b2.Update"}));
+
+    // A new order of siblings is the new order of updates.
+    c->SetSiblingIndex(0);
+    b->SetSiblingIndex(0);
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"b.Update", "b2.Update", "a.Update"}));
+    EXPECT_EQ(Count(log_, "late.LateUpdate"), 1);
+
+    // Disabled and deactivated behaviours stay in the list but are skipped.
+    b->SetActive(false);
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"a.Update"}));
+    b->SetActive(true);
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"b.Update", "b2.Update", "a.Update"}));
+}
+
+TEST_F(TreeSafetyTest, ALateUpdateThatDestroysTheNextNodeAndAddsOneIsSafe) {
+    Node* a = Node::Create("A");
+    Node* b = Node::Create("B");
+    auto* ra = a->AddComponent<Recorder>("a", log_);
+    b->AddComponent<Recorder>("b", log_);
+    engine::Engine::Step(0.1f);
+    Ref<Node> bRef(b);
+    ra->onLateUpdate = [this, bRef](Recorder& self) {
+        self.onLateUpdate = nullptr;
+        engine::DestroyImmediate(bRef.Get());
+        Node::Create("N")->AddComponent<Recorder>("n", log_);
+    };
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(Count(log_, "b.LateUpdate"), 0);
+    EXPECT_EQ(Count(log_, "n.LateUpdate"), 0);
+    log_.clear();
+    engine::Engine::Step(0.1f);
+    EXPECT_EQ(UpdatesOf(log_), (Log{"a.Update", "n.Update"}));
+}
+
+}  // namespace

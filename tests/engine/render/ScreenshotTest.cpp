@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -14,11 +15,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderLoaders.h"
+#include "engine/render/detail/TextCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/FileUtil.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -242,6 +246,113 @@ TEST_F(ScreenshotTest, ResizeFollowsTheCanvas) {
     const auto p = shot->At(static_cast<int>(50 * k), static_cast<int>((1920 - 960) * k));
     EXPECT_GT(p.r, 240);
     EXPECT_LT(p.g, 10);
+}
+
+// A 1080 x 1920 picture of one-texel stripes over the canvas: uploaded at the 540 x 960 window's
+// size it averages to grey, and once the window grows to 1080 x 1920 it is made again at full
+// size, so the stripes show one pixel each instead of a half-size copy stretched.
+TEST_F(ScreenshotTest, APictureStaysSharpWhenTheWindowGrowsPastItsUpload) {
+    PixelImage stripes;
+    stripes.width = 1080;
+    stripes.height = 1920;
+    stripes.rgba.resize(static_cast<size_t>(stripes.width) * stripes.height * 4);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            uint8_t* p = stripes.rgba.data() + (static_cast<size_t>(y) * stripes.width + x) * 4;
+            p[0] = p[1] = p[2] = x % 2 ? 255 : 0;
+            p[3] = 255;
+        }
+    testing_support::TempFolder dir;
+    const auto file = dir.Path() / "stripes.png";
+    ASSERT_TRUE(stripes.SavePng(file));
+    const auto bytes = FileUtil::ReadFile(file);
+    ASSERT_TRUE(bytes);
+    auto texture = Texture::FromPng(*bytes);
+    ASSERT_NE(texture, nullptr);
+    texture->SetScalesDown(true);
+    auto* raw = Box("Stripes", {540, 960}, {1080, 1920})->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+
+    // Pixels left and right of each other across a middle row: how far apart they are.
+    auto contrast = [](const PixelImage& shot) {
+        int most = 0;
+        const int y = shot.height / 2;
+        for (int x = shot.width / 4; x < shot.width * 3 / 4; ++x)
+            most = std::max(most, std::abs(shot.At(x, y).r - shot.At(x + 1, y).r));
+        return most;
+    };
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto small = renderer_->TakeCapture();
+    ASSERT_TRUE(small.has_value());
+    ASSERT_EQ(small->width, 540);
+    EXPECT_NEAR(small->At(270, 480).r, 128, 12) << "two stripes average to grey";
+    EXPECT_LT(contrast(*small), 24);
+    EXPECT_FALSE(texture->HoldsPixels()) << "the CPU copy goes once uploaded";
+
+    SDL_SetWindowSize(window_, 1080, 1920);
+    Screen::SetWindowSize(1080, 1920);
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto large = renderer_->TakeCapture();
+    ASSERT_TRUE(large.has_value());
+    if (large->width != 1080 || large->height != 1920)
+        GTEST_SKIP() << "the display cannot hold a 1080 x 1920 window";
+    EXPECT_GT(contrast(*large), 200) << "the stripes are sharp at full size";
+    EXPECT_FALSE(texture->HoldsPixels());
+}
+
+// A tall half-transparent picture goes up in bands of rows: every band reaches the screen, each
+// blended as its straight-alpha colour at half strength over black.
+TEST_F(ScreenshotTest, ATallHalfTransparentPictureReachesTheScreenWhole) {
+    const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    PixelImage tall;
+    tall.width = 64;
+    tall.height = 4096;  // four bands of a quarter each, rows far past one upload band
+    tall.rgba.resize(static_cast<size_t>(tall.width) * tall.height * 4);
+    for (int y = 0; y < tall.height; ++y)
+        for (int x = 0; x < tall.width; ++x) {
+            uint8_t* p = tall.rgba.data() + (static_cast<size_t>(y) * tall.width + x) * 4;
+            const uint8_t* c = colours[y / 1024];
+            p[0] = c[0];
+            p[1] = c[1];
+            p[2] = c[2];
+            p[3] = 128;
+        }
+    UISystem::SetClearColor(Color::FromBytes(0, 0, 0));
+    auto* raw = Box("Tall", {540, 960}, {1080, 1920})->AddComponent<RawImage>();
+    raw->SetTexture(Texture::FromImage(std::move(tall)));
+    renderer_->CaptureNextFrame();
+    Engine::Step(1.0f / 60.0f);
+    auto shot = renderer_->TakeCapture();
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->height, 960);
+    for (int band = 0; band < 4; ++band) {
+        const auto p = shot->At(270, band * 240 + 120);  // the picture's top row is the screen's
+        EXPECT_NEAR(p.r, colours[band][0] / 2, 3) << "band " << band;
+        EXPECT_NEAR(p.g, colours[band][1] / 2, 3) << "band " << band;
+        EXPECT_NEAR(p.b, colours[band][2] / 2, 3) << "band " << band;
+    }
+}
+
+// A drawn text line keeps no CPU copy; whatever reads it gets the same pixels rasterised again.
+TEST_F(ScreenshotTest, ADrawnTextLineLetsItsPixelsGoAndRastersThemAgainWhenRead) {
+    TextCache::Clear();
+    std::shared_ptr<Font> font = Text::LanguageFont("en");
+    ASSERT_TRUE(font && font->CanRender());
+    auto line = TextCache::Get(font, 48, false, "Level 31");
+    ASSERT_NE(line, nullptr);
+    const PixelImage first = font->Rasterize("Level 31", 48, false);
+    auto* raw = Box("Line", {540, 960}, {400, 100})->AddComponent<RawImage>();
+    raw->SetTexture(line);
+    EXPECT_TRUE(line->HoldsPixels());
+    Engine::Step(1.0f / 60.0f);
+    EXPECT_FALSE(line->HoldsPixels()) << "the CPU copy goes once uploaded";
+    EXPECT_EQ(line->Image().rgba, first.rgba);
+    EXPECT_EQ(line->Width(), first.width);
+    line.reset();
+    raw->SetTexture(nullptr);
+    TextCache::Clear();
 }
 
 }  // namespace

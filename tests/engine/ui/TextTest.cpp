@@ -189,6 +189,27 @@ TEST_F(TextTest, TextCacheSharesEqualLines) {
     TextCache::Clear();
 }
 
+TEST_F(TextTest, TextCacheKeepsToItsByteCapAndNeverDropsHeldLines) {
+    TextCache::Clear();
+    auto font = Latin();
+    auto held = TextCache::Get(*font, 40, false, "Held");
+    ASSERT_NE(held, nullptr);
+    const size_t one = TextCache::Bytes();
+    EXPECT_EQ(one, static_cast<size_t>(held->Width()) * held->Height() * 4);
+    TextCache::SetMaxBytes(one * 4);
+    for (int i = 0; i < 200; ++i) TextCache::Get(*font, 40, false, "Line " + std::to_string(i));
+    EXPECT_LE(TextCache::Bytes(), one * 4);
+    EXPECT_EQ(TextCache::Get(*font, 40, false, "Held").get(), held.get());
+    // A recently asked-for line outlives older ones.
+    auto recent = TextCache::Get(*font, 40, false, "Line 199");
+    EXPECT_EQ(TextCache::Get(*font, 40, false, "Line 199").get(), recent.get());
+    // Under a cap smaller than what is held, held lines stay and the rest go.
+    TextCache::SetMaxBytes(1);
+    EXPECT_EQ(TextCache::Size(), 2u);
+    TextCache::SetMaxBytes(TextCache::kDefaultMaxBytes);
+    TextCache::Clear();
+}
+
 TEST_F(TextTest, FontAssetsAndLanguageFonts) {
     // A font by file: a packaged font is read the same way.
     auto zh = Font::FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/effects/ActivePanelDialog.h"
 #include "framework/ui/effects/AnimatorCheckEnd.h"
 #include "framework/ui/effects/ClipImageByMoveVert.h"
@@ -297,6 +300,63 @@ TEST_F(ClipImageTest, AnImageThatIsNotOneQuadIsLeftAsDrawnAndLogged) {
     for (size_t i = 0; i < plain.vertices.size(); ++i)
         EXPECT_EQ(kept.vertices[i].position, plain.vertices[i].position);
     EXPECT_EQ(Count(LogLevel::Error, "simple"), 1);
+}
+
+// Keeps the vertices of the last mesh drawn, in canvas units.
+class MeshRecorder : public engine::Renderer {
+  public:
+    bool DrawsPixels() const override { return false; }
+    void DrawQuad(engine::Texture*, const engine::Rect&, const std::array<engine::Vec2, 4>&,
+                  engine::Color) override {}
+    void DrawGeometry(engine::Texture*, std::span<const engine::Vertex> vertices,
+                      std::span<const int>) override {
+        drawn.assign(vertices.begin(), vertices.end());
+    }
+    std::vector<engine::Vertex> drawn;
+
+  protected:
+    void OnBeginFrame(engine::Color) override { drawn.clear(); }
+    void OnEndFrame() override {}
+    void ApplyClip(const std::optional<engine::Rect>&) override {}
+};
+
+TEST_F(ClipImageTest, TheMovedCornersAreDrawnWhereTheNodeIsAfterItOrItsParentMoves) {
+    MeshRecorder recorder;
+    engine::UISystem::Install(&recorder);
+    Node* parent = CornerNode("Parent");
+    parent->sizeDelta = {300, 200};
+    image->node()->SetParent(parent, false);
+    clip->LB = {7, -3};
+    clip->RT = {-11, 5};
+    // Where the node's own mesh lands in the canvas now, worked out afresh.
+    auto expectDrawnAsPlaced = [&](const char* step) {
+        Frames(1, 0.016f);
+        const engine::Mesh local = Built();
+        ASSERT_EQ(recorder.drawn.size(), local.vertices.size()) << step;
+        for (size_t v = 0; v < local.vertices.size(); ++v) {
+            const engine::Vec2 want = image->node()->TransformPoint(local.vertices[v].position);
+            EXPECT_NEAR(recorder.drawn[v].position.x, want.x, 1e-3f) << step << " " << v;
+            EXPECT_NEAR(recorder.drawn[v].position.y, want.y, 1e-3f) << step << " " << v;
+        }
+    };
+    expectDrawnAsPlaced("first frame");
+    const engine::Vec2 before = recorder.drawn[0].position;
+    parent->anchoredPosition += engine::Vec2{40, 25};
+    expectDrawnAsPlaced("parent moved");
+    EXPECT_NEAR(recorder.drawn[0].position.x - before.x, 40.0f, 1e-3f);
+    EXPECT_NEAR(recorder.drawn[0].position.y - before.y, 25.0f, 1e-3f);
+    parent->localScale = {2.0f, 2.0f, 1.0f};
+    parent->localRotation = 30.0f;
+    expectDrawnAsPlaced("parent scaled and turned");
+    image->node()->anchoredPosition = {15, 9};
+    expectDrawnAsPlaced("node moved");
+    clip->LT = {3, 4};
+    expectDrawnAsPlaced("corner offset changed");
+    Node* other = CornerNode("Other");
+    other->anchoredPosition = {500, 600};
+    image->node()->SetParent(other, false);
+    expectDrawnAsPlaced("re-parented");
+    engine::UISystem::Install(nullptr);
 }
 
 class PanelDialogTest : public EffectsFixture {
