@@ -14,11 +14,6 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        recordBoard_ = false;  // Play opens the real board
-    }
-
     void PressEscape() {
         pending_ = true;
         Step();
@@ -48,13 +43,24 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* show;
         const char* left;  // the front view after one press
     } cases[] = {
-        {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
-        {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
+        {"LevelBoard", "MainBoard"},
+        {"NoAdDialog", "MainBoard"},
+        {"SettingDialog", "MainBoard"},
+        {"EvaluateDialog", "MainBoard"},
+        {"GameHelpDialog", "MainBoard"},
+        {"QRCodeDialog", "MainBoard"},
+        {"HelpDialog", "GameBoard"},
+        {"GameBoard", "PauseDialog"},
+        {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.
         {"ReviveDialog", "LoseDialog"},
         // No close, back or resume control: the key does nothing.
-        {"WinDialog", "WinDialog"},        {"LoseDialog", "LoseDialog"},
+        {"WinDialog", "WinDialog"},
+        {"LoseDialog", "LoseDialog"},
+        // Last, as it turns TV mode on. Its back button waits three seconds: the key does
+        // nothing before.
+        {"TarnAdDialog", "TarnAdDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();

@@ -8,6 +8,7 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/settings/EvaluateDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -19,8 +20,8 @@ void WinDialog::Show(int star) {
     GameEndInter("win");
     data->SetGameStart(false);
     data->isingame = false;
-    gameclient::StatEvent::Level_Success.Trigger(kitbase::json::JObject{
-        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    gameclient::StatEvent::Level_Success.Trigger(
+        kitbase::json::JObject{{LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
     Services::SaveServices();  // the level has ended: its result is on disk
 }
 
@@ -34,7 +35,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         if (Services::Common) Services::Common->SetLevel(level, star);
         MissingScreens::UnlockByLevel(level);
         if (data->ShouldEvaluate()) {
-            MissingScreens::ShowRateUs();
+            ui::EvaluateDialog::Show();
             data->ChangeEvaluteLevel();
         }
     }

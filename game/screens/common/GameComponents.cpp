@@ -15,13 +15,14 @@
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/board/ScreenComponents.h"
-#include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
+#include "game/screens/common/Black.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
+#include "game/screens/settings/SettingsComponents.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ void RegisterGameComponents() {
                                                        kitbase::ui::QuadMask::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",
                                                         kitbase::ui::PotSprite::DescribeFields);
-    ComponentRegistry::Register<kitbase::ui::RawImagePot>(
-        "RawImagePot", kitbase::ui::RawImagePot::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::RawImagePot>("RawImagePot",
+                                                          kitbase::ui::RawImagePot::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect",
                                                                   [](auto&) {});
     ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
@@ -58,6 +59,7 @@ void RegisterGameComponents() {
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
     numbers::RegisterNumberComponents();
+    ui::RegisterSettingsComponents();
 }
 
 }  // namespace game

@@ -71,9 +71,6 @@ void MissingScreens::InjectGuidePosRect(const std::vector<engine::Rect>& rects) 
 void MissingScreens::ShowPiggyBank() {
     Call(Current().showPiggyBank, "piggy bank", LogMissing);
 }
-void MissingScreens::ShowRateUs() {
-    Call(Current().showRateUs, "rate-us dialog", LogMissing);
-}
 void MissingScreens::ShowSpin() {
     Call(Current().showSpin, "spin dialog", LogMissing);
 }
@@ -86,14 +83,11 @@ void MissingScreens::ShowSign() {
 void MissingScreens::ShowGift() {
     Call(Current().showGift, "gift dialog", LogMissing);
 }
-void MissingScreens::ShowSetting() {
-    Call(Current().showSetting, "settings dialog", LogMissing);
-}
 void MissingScreens::ShowTheme() {
     Call(Current().showTheme, "theme dialog", LogMissing);
 }
-void MissingScreens::ShowHelp() {
-    Call(Current().showHelp, "help dialog", LogMissing);
+void MissingScreens::ShowAccountAbout() {
+    Call(Current().showAccountAbout, "account panel", LogMissing);
 }
 void MissingScreens::ShowGetCoin() {
     Call(Current().showGetCoin, "get-coin dialog", LogMissing);

@@ -16,6 +16,7 @@
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/screens/settings/SettingDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
@@ -84,7 +85,7 @@ void MainBoard::OnDisable() {
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
         {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
-        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, MissingScreens::HasSetting()},
+        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, true},
         {&photoBtn, MissingScreens::HasTheme()}, {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
@@ -153,7 +154,7 @@ void MainBoard::ShopOnClick() {
 }
 
 void MainBoard::OnsettingOnclick() {
-    MissingScreens::ShowSetting();
+    SettingDialog::Show();
 }
 
 void MainBoard::OnPhotoClick() {

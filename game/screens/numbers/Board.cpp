@@ -8,14 +8,15 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
-#include "game/screens/common/LaterParts.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
 #include "game/screens/numbers/NCellLine.h"
+#include "game/screens/settings/HelpDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -95,7 +96,7 @@ void Board::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     // The result dialogs end this level and start the mode's again and next.
     LevelDialog::SetOtherMode({this, level, [](int next) { Show(next); }});
     if (engine::Text* label = levelLabel.Get())
-        label->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(level)));
+        label->SetText(kitbase::localization::LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", level));
     Init(level);
 }
 
@@ -173,8 +174,8 @@ bool Board::Init(int level) {
     }
     model_ = std::move(model);
     BuildCells();
-    if (engine::Node* root = boardRoot.Get()) root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} *
-                                                                  model_->BoardScale();
+    if (engine::Node* root = boardRoot.Get())
+        root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} * model_->BoardScale();
     model_->SetView(this);
     if (!model_->DealUntilPair(why)) {
         LogError(level, why + "; the level is lost");
@@ -244,7 +245,7 @@ engine::Routine Board::ShowLayers() {
     co_await engine::WaitSeconds(kSlideGap);
     model_->StartPlay();
     shown_ = true;
-    if (Services::Common && !Services::Common->GuideDone) ShowHelp();
+    if (Services::Common && !Services::Common->GuideDone) ui::HelpDialog::Show();
     clock_ = StartRoutine(Clock());
 }
 

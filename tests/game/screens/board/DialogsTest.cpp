@@ -9,6 +9,7 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/settings/EvaluateDialog.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -28,8 +29,8 @@ class DialogsTest : public ScreensFixture {
     void ToRevive() {
         ASSERT_TRUE(FillTrayWithoutTriples());
         Step(0.5f);
-        ASSERT_EQ(Data()->failTimes, 1) << Data()->eliminateAreaOccupation << " in tray, "
-                                        << Stats().size() << " statistics";
+        ASSERT_EQ(Data()->failTimes, 1)
+            << Data()->eliminateAreaOccupation << " in tray, " << Stats().size() << " statistics";
         ASSERT_NE(Top<game::ReviveDialog>(), nullptr);
     }
 };
@@ -63,10 +64,15 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     std::vector<int> unlocked;
     int ratings = 0;
     game::MissingScreens::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
-    game::MissingScreens::Set().showRateUs = [&] { ++ratings; };
     for (int level : {5, 6}) {
         Play(level);
         game::WinDialog::Show(2);
+        // The rating request lies over the win dialog when it is due.
+        if (auto* rate = Top<ui::EvaluateDialog>()) {
+            ++ratings;
+            rate->OnCloseClick();
+            Step(0.1f);
+        }
         ASSERT_NE(Top<game::WinDialog>(), nullptr);
         EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);
         const auto stats = Stats();

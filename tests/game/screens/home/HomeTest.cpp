@@ -40,12 +40,12 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
     for (const char* hidden : {"Top/SpinBtn", "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn",
-                               "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+                               "Top/ThemeBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
-    for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn"}) {
+    for (const char* shown : {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn",
+                              "Top/NoAdBtn", "Top/SettingBtn"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -146,9 +146,8 @@ TEST_F(HomeTest, CellsShowTheBestStarsMarkTheCurrentLevelAndLockTheLevelsNotReac
     struct Case {
         int level, stars, grey, gold;
         bool current, locked;
-    } cases[] = {{1, 0, 3, 0, false, false}, {1, 1, 2, 1, false, false},
-                 {2, 2, 1, 2, false, false}, {3, 3, 0, 3, false, false},
-                 {4, 0, 0, 0, true, false},  {4, 2, 0, 0, true, false},
+    } cases[] = {{1, 0, 3, 0, false, false}, {1, 1, 2, 1, false, false}, {2, 2, 1, 2, false, false},
+                 {3, 3, 0, 3, false, false}, {4, 0, 0, 0, true, false},  {4, 2, 0, 0, true, false},
                  {5, 0, 0, 0, false, true},  {9, 0, 0, 0, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
@@ -175,7 +174,7 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
     ASSERT_NE(fourth, nullptr);
     Click(fourth);
     Step();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(BoardLevel(), 0);
     EXPECT_EQ(ui::ModMenu::Ins()->TopGroup()->items.front().instance.Get(), list->node());
     engine::Node* third = list->levelScroller->ItemAt(2);
     ASSERT_NE(third, nullptr);
