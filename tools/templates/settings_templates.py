@@ -54,30 +54,33 @@ def name_path(*parts):
     return "/".join(("Panel",) + parts)
 
 
+def round_button(name, pos, call, icon):
+    return button(name, rect(pos, (130, 138)), "btn_round", call, icon)
+
+
 def setting_dialog():
+    """The two switches, the help and rate-us buttons, and a row of round buttons for the pages
+    that may be missing (theme, the account panel's about page)."""
     return node("SettingDialog", stretch(), [
         {"type": "SettingDialog", "MusicToggle": "Panel/Music", "VideoToggle": "Panel/Sound",
          "Feedback": "Panel/About", "Theme": "Panel/Theme"}], [
-        node("Panel", rect((0, 40), (860, 1080)), [image("panel", sliced=True)], [
+        node("Panel", rect((0, 40), (860, 900)), [image("panel", sliced=True)], [
             ribbon("SettingDialog_Content_bg_Text"),
-            switch_row("Music", (0, 330), "icon_music", "icon_music_off",
+            switch_row("Music", (0, 250), "icon_music", "icon_music_off",
                        "SettingDialog_Content_SettingBtn_MusicBtn_ON_Text",
                        "SettingDialog_Content_SettingBtn_MusicBtn_OFF_Text", "music"),
-            switch_row("Sound", (0, 160), "icon_sound", "icon_sound_off",
+            switch_row("Sound", (0, 80), "icon_sound", "icon_sound_off",
                        "SettingDialog_Content_SettingBtn_VideoBtn_ON_Text",
                        "SettingDialog_Content_SettingBtn_VideoBtn_OFF_Text", "sound"),
-            wide_button("Help", (-180, -20), "btn_blue", "SettingDialog.OnHelpClick",
+            wide_button("Help", (-180, -100), "btn_blue", "SettingDialog.OnHelpClick",
                         "icon_help", "SettingDialog_Content_SettingBtn_HelpBtn_Text",
                         (340, 150)),
-            wide_button("Evaluate", (180, -20), "btn_orange", "SettingDialog.OnEvaluateClick",
+            wide_button("Evaluate", (180, -100), "btn_orange", "SettingDialog.OnEvaluateClick",
                         "icon_star", "SettingDialog_Content_SettingBtn_EvaluateBtn_Text",
                         (340, 150)),
-            wide_button("Theme", (-180, -200), "btn_green", "SettingDialog.OnThemeClick",
-                        "icon_theme", "MainBoard_Top_ThemeBtn_Text", (340, 150)),
-            wide_button("About", (180, -200), "btn_blue", "SettingDialog.OnFeedbackClick",
-                        "icon_check", "SettingDialog_Content_SettingBtn_AboutBtn_Text",
-                        (340, 150)),
-            close_button("SettingDialog.OnCloseClick", (370, 490)),
+            round_button("Theme", (-100, -290), "SettingDialog.OnThemeClick", "icon_theme"),
+            round_button("About", (100, -290), "SettingDialog.OnFeedbackClick", "icon_check"),
+            close_button("SettingDialog.OnCloseClick", (370, 400)),
         ]),
     ])
 
