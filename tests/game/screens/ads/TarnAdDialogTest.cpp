@@ -34,6 +34,10 @@ class TarnAdDialogTest : public SettingsFixture {
         server_.Http().Post("/api/Adv/get_adv", [this](const httplib::Request&,
                                                        httplib::Response& res) {
             std::lock_guard lock(mutex_);
+            if (refuseAds_) {
+                res.set_content(R"({"code":0,"msg":"no ad today"})", "application/json");
+                return;
+            }
             res.set_content(R"({"code":1,"msg":"","data":{"id":5,"type":)" + type_ +
                                 R"(,"url":"https://ads.example.com/app?id=5&from=tv","img":")" +
                                 server_.Url(picturePath_) + R"(","rewarded":)" + rewarded_ + "}}",
@@ -93,6 +97,7 @@ class TarnAdDialogTest : public SettingsFixture {
     std::mutex mutex_;
     std::string type_ = "1";
     std::string rewarded_ = "false";  // what the server says of ad 5
+    bool refuseAds_ = false;
     std::string picturePath_ = "/ad.png";
     std::string rewardReply_ = R"({"code":1,"msg":"","data":{"reward":true}})";
     std::atomic<int> claims_{0};
@@ -206,6 +211,27 @@ TEST_F(TarnAdDialogTest, ARefusedClaimKeepsTheDialogAndAnswersFalse) {
     EXPECT_FALSE(ads->CurrentTarnAd()->IsRewarded);
     ASSERT_NE(ui::CommonTip::Ins(), nullptr);
     EXPECT_EQ(ui::CommonTip::Ins()->content->text, "come back tomorrow");
+}
+
+TEST_F(TarnAdDialogTest, WithoutAnAdTheAskerHearsNoAndTheReason) {
+    {
+        std::lock_guard lock(mutex_);
+        refuseAds_ = true;
+    }
+    gameclient::AdsModule* ads = BootTV();
+    ASSERT_NE(ads, nullptr);
+    std::vector<int> rewards;
+    ads->ShowTarnAd([&](bool granted) { rewards.push_back(granted ? 1 : 0); });
+    ASSERT_TRUE(WaitFor([&] { return !rewards.empty(); }));
+    EXPECT_EQ(rewards, (std::vector<int>{0}));
+    EXPECT_EQ(Top<ui::TarnAdDialog>(), nullptr);
+    ASSERT_NE(ui::CommonTip::Ins(), nullptr);
+    EXPECT_EQ(ui::CommonTip::Ins()->content->text, "no ad today");
+    // Outside TV mode nothing is asked and nothing answered.
+    gameclient::Client::Ins()->Config->TVMode = false;
+    ads->ShowTarnAd([&](bool granted) { rewards.push_back(granted ? 1 : 0); });
+    Run(0.5f);
+    EXPECT_EQ(rewards.size(), 1u);
 }
 
 }  // namespace

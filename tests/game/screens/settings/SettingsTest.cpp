@@ -21,8 +21,12 @@
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/screens/settings/GameHelpDialog.h"
 #include "game/screens/settings/HelpDialog.h"
+#include "game/screens/settings/MoreGame.h"
+#include "game/screens/settings/MusicBtn.h"
+#include "game/screens/settings/NetControlBtn.h"
 #include "game/screens/settings/QRCodeDialog.h"
 #include "game/screens/settings/SNSButton.h"
+#include "game/screens/settings/SettingBtn.h"
 #include "game/screens/settings/SettingDialog.h"
 #include "game/screens/settings/ShowByFunc.h"
 #include "game/screens/settings/ShowByFuncTable.h"
@@ -324,6 +328,105 @@ TEST_F(SettingsTest, AnAnswerAfterTheButtonIsGoneStillStoresTheConnection) {
     engine::DestroyImmediate(node);
     Run(0.2f);
     EXPECT_TRUE(kitbase::security::PlayerPrefsAES::GetBool("SNS_Facebook", false));
+}
+
+TEST_F(SettingsTest, NetButtonsFollowTheirSwitchAndTheMusicButtonFlipsAndKeepsItsPlayer) {
+    ASSERT_NE(Boot(), nullptr);
+    engine::Node* home = ui::MainBoard::Ins()->node();
+    struct Case {
+        ui::NetBtnType type;
+        const char* key;
+    } cases[] = {
+        {ui::NetBtnType::Feedback, "SupportFeedback"},
+        {ui::NetBtnType::CDKey, "SupportCDKey"},
+        {ui::NetBtnType::SNS, "SupportSNS"},
+        {ui::NetBtnType::MoreGame, "SupportMoreGame"},
+    };
+    for (const Case& c : cases) {
+        engine::Node* node = engine::Node::Create("Net", home);
+        node->AddComponent<ui::NetControlBtn>()->btnType = c.type;
+        Config().UpdateThirdConfig(kitbase::json::JObject{{c.key, true}});
+        Step();
+        EXPECT_TRUE(node->ActiveSelf()) << c.key;
+        Config().UpdateThirdConfig(kitbase::json::JObject{{c.key, false}});
+        EXPECT_FALSE(node->ActiveSelf()) << c.key;
+        Config().UpdateThirdConfig(kitbase::json::JObject{{c.key, true}});
+        EXPECT_TRUE(node->ActiveSelf()) << c.key << ": hidden, it still follows";
+        engine::DestroyImmediate(node);
+        Config().UpdateThirdConfig(kitbase::json::JObject{{c.key, false}});  // no listener left
+    }
+
+    for (bool voice : {false, true}) {
+        engine::Node* node = engine::Node::Create("MusicBtn", home);
+        node->SetActive(false);
+        engine::Node* open = engine::Node::Create("Open", node);
+        engine::Node* close = engine::Node::Create("Close", node);
+        auto* btn = node->AddComponent<ui::MusicBtn>();
+        btn->open = engine::Ref<engine::Node>(open);
+        btn->close = engine::Ref<engine::Node>(close);
+        btn->isVoice = voice;
+        node->SetActive(true);
+        game::AudioPlayer* player = voice ? game::AudioManager::Ins()->sfxPlayer.Get()
+                                          : game::AudioManager::Ins()->musicPlayer.Get();
+        EXPECT_TRUE(open->ActiveSelf());
+        btn->OnClick();
+        EXPECT_FLOAT_EQ(player->Vol(), 0.0f) << voice;
+        EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(voice ? "SfxVol" : "MusicVol", -1.0f), 0.0f);
+        EXPECT_FALSE(open->ActiveSelf());
+        EXPECT_TRUE(close->ActiveSelf());
+        btn->OnClick();
+        EXPECT_FLOAT_EQ(player->Vol(), 1.0f) << voice;
+        EXPECT_TRUE(open->ActiveSelf());
+        engine::DestroyImmediate(node);
+    }
+}
+
+TEST_F(SettingsTest, TheFoldingButtonOpensAndShutsItsPanelInAThirdOfASecond) {
+    ASSERT_NE(Boot(), nullptr);
+    engine::Node* panel = engine::Node::Create("Panel", ui::MainBoard::Ins()->node());
+    panel->sizeDelta = {600, 400};
+    engine::Node* arrow = engine::Node::Create("Arrow", ui::MainBoard::Ins()->node());
+    engine::Node* holder = engine::Node::Create("Fold", ui::MainBoard::Ins()->node());
+    holder->SetActive(false);
+    auto* fold = holder->AddComponent<ui::SettingBtn>();
+    fold->expandObj = engine::Ref<engine::Node>(panel);
+    fold->icon = engine::Ref<engine::Node>(arrow);
+    holder->SetActive(true);
+    fold->_isExpand = true;
+    fold->OnClick();  // shuts
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(panel->sizeDelta.x, 600.0f);
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, 0.0f);
+    EXPECT_FLOAT_EQ(arrow->localRotation, 0.0f);
+    fold->OnClick();  // opens
+    Run(0.15f);
+    EXPECT_GT(panel->sizeDelta.y, 0.0f);
+    EXPECT_LT(panel->sizeDelta.y, 400.0f);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, 400.0f);
+    EXPECT_FLOAT_EQ(arrow->localRotation, -90.0f);
+}
+
+TEST_F(SettingsTest, MoreGamesShowsASecondLaterWhenSupported) {
+    ASSERT_NE(Boot(), nullptr);
+    for (bool supported : {true, false}) {
+        Config().UpdateThirdConfig(kitbase::json::JObject{{"SupportMoreGame", supported}});
+        engine::Node* node = engine::Node::Create("MoreGame", ui::MainBoard::Ins()->node());
+        node->SetActive(false);
+        engine::Node* go = engine::Node::Create("Go", node);
+        auto* more = node->AddComponent<ui::MoreGame>();
+        more->go = engine::Ref<engine::Node>(go);
+        node->SetActive(true);
+        Run(0.5f);
+        EXPECT_FALSE(go->ActiveSelf());
+        Run(0.6f);
+        EXPECT_EQ(go->ActiveSelf(), supported);
+        host_->ClearCalls();
+        more->OnClick();
+        EXPECT_EQ(host_->CallsOf("moreGame").size(), 1u);
+        EXPECT_EQ(LogCount("moreGame"), supported ? 1u : 2u);
+        engine::DestroyImmediate(node);
+    }
 }
 
 }  // namespace
