@@ -58,12 +58,17 @@ def round_button(name, pos, call, icon):
     return button(name, rect(pos, (130, 138)), "btn_round", call, icon)
 
 
+def with_component(n, component):
+    n["components"].append(component)
+    return n
+
+
 def setting_dialog():
     """The two switches, the help and rate-us buttons, and a row of round buttons for the pages
     that may be missing (theme, the account panel's about page)."""
     return node("SettingDialog", stretch(), [
         {"type": "SettingDialog", "MusicToggle": "Panel/Music", "VideoToggle": "Panel/Sound",
-         "Feedback": "Panel/About", "Theme": "Panel/Theme"}], [
+         "Feedback": "Panel/About"}], [
         node("Panel", rect((0, 40), (860, 900)), [image("panel", sliced=True)], [
             ribbon("SettingDialog_Content_bg_Text"),
             switch_row("Music", (0, 250), "icon_music", "icon_music_off",
@@ -78,7 +83,10 @@ def setting_dialog():
             wide_button("Evaluate", (180, -100), "btn_orange", "SettingDialog.OnEvaluateClick",
                         "icon_star", "SettingDialog_Content_SettingBtn_EvaluateBtn_Text",
                         (340, 150)),
-            round_button("Theme", (-100, -290), "SettingDialog.OnThemeClick", "icon_theme"),
+            # Shown only while the game has a theme dialog: a question of the dialog's table.
+            with_component(round_button("Theme", (-100, -290), "SettingDialog.OnThemeClick",
+                                        "icon_theme"),
+                           {"type": "ShowByFunc", "InvokeTarget": "", "FuncName": "HasTheme"}),
             round_button("About", (100, -290), "SettingDialog.OnFeedbackClick", "icon_check"),
             close_button("SettingDialog.OnCloseClick", (370, 400)),
         ]),

@@ -33,7 +33,6 @@ void SettingDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     }
     Bind(MusicToggle.Get(), musicPlayer, musicListener_);
     Bind(VideoToggle.Get(), VideoPlayer, videoListener_);
-    if (engine::Node* theme = Theme.Get()) theme->SetActive(HasTheme());
     ShowFeedback();
 }
 
@@ -98,7 +97,6 @@ void SettingDialog::DescribeFields(engine::FieldTable<SettingDialog>& f) {
     f.Ref("MusicToggle", &SettingDialog::MusicToggle);
     f.Ref("VideoToggle", &SettingDialog::VideoToggle);
     f.Ref("Feedback", &SettingDialog::Feedback);
-    f.Ref("Theme", &SettingDialog::Theme);
     f.Method("OnFeedbackClick", &SettingDialog::OnFeedbackClick);
     f.Method("OnThemeClick", &SettingDialog::OnThemeClick);
     f.Method("OnEvaluateClick", &SettingDialog::OnEvaluateClick);

@@ -1,7 +1,7 @@
 #pragma once
 // SettingDialog: the settings of the home screen: music and sound switches (kept across starts),
 // the about page of the account panel (shown while feedback is supported), the theme, rate-us and
-// help dialogs.
+// help dialogs. Its template shows the theme button through ShowByFunc (HasTheme).
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
@@ -23,7 +23,6 @@ class SettingDialog : public InfoDialog {
     engine::Ref<engine::Toggle> MusicToggle;
     engine::Ref<engine::Toggle> VideoToggle;  // the sound effects
     engine::Ref<engine::Node> Feedback;       // opens the account panel's about page
-    engine::Ref<engine::Node> Theme;          // shown while the theme dialog exists
     engine::Ref<game::AudioPlayer> musicPlayer;
     engine::Ref<game::AudioPlayer> VideoPlayer;
 

@@ -100,7 +100,7 @@ TEST_F(SettingsTest, ButtonsOfMissingScreensHideAndTheAboutPageFollowsTheFeedbac
     ASSERT_NE(Boot(), nullptr);
     ui::SettingDialog* dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->Theme->ActiveSelf());
+    EXPECT_FALSE(dialog->node()->FindChild("Panel/Theme")->ActiveSelf());
     EXPECT_FALSE(dialog->Feedback->ActiveSelf()) << "no account panel yet";
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Help")->ActiveSelf());
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Evaluate")->ActiveSelf());
@@ -116,6 +116,15 @@ TEST_F(SettingsTest, ButtonsOfMissingScreensHideAndTheAboutPageFollowsTheFeedbac
     EXPECT_FALSE(dialog->Feedback->ActiveSelf()) << "followed while the dialog is open";
     Config().UpdateThirdConfig(kitbase::json::JObject{{"SupportFeedback", true}});
     ASSERT_TRUE(ClickPath(dialog, "Panel/About"));
+    ASSERT_TRUE(ClickPath(dialog, "Panel/Close"));
+    Run(0.5f);
+    // A theme dialog shows the theme button.
+    int themes = 0;
+    game::MissingScreens::Set().showTheme = [&] { ++themes; };
+    dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(ClickPath(dialog, "Panel/Theme"));
+    EXPECT_EQ(themes, 1);
     EXPECT_EQ(abouts, 1);
     ASSERT_TRUE(ClickPath(dialog, "Panel/Help"));
     Step();
