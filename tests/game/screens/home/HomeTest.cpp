@@ -146,8 +146,9 @@ TEST_F(HomeTest, CellsShowTheBestStarsMarkTheCurrentLevelAndLockTheLevelsNotReac
     struct Case {
         int level, stars, grey, gold;
         bool current, locked;
-    } cases[] = {{1, 0, 3, 0, false, false}, {1, 1, 2, 1, false, false}, {2, 2, 1, 2, false, false},
-                 {3, 3, 0, 3, false, false}, {4, 0, 0, 0, true, false},  {4, 2, 0, 0, true, false},
+    } cases[] = {{1, 0, 3, 0, false, false}, {1, 1, 2, 1, false, false},
+                 {2, 2, 1, 2, false, false}, {3, 3, 0, 3, false, false},
+                 {4, 0, 0, 0, true, false},  {4, 2, 0, 0, true, false},
                  {5, 0, 0, 0, false, true},  {9, 0, 0, 0, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.stars) + " stars");
