@@ -55,6 +55,12 @@ void TarnAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
         kMaxPictureBytes);
 }
 
+void TarnAdInfo::LoadADTexture() {
+    if (ADTexture || ImageUrl.empty()) return;
+    SetPic(kitbase::ResManager::GetOrCreate().LoadAsset(PictureDir(texturePath), ImageUrl,
+                                                        kMaxPictureBytes));
+}
+
 void TarnAdInfo::SetPic(const engine::HttpRequest::Ptr& request) {
     std::string error = !request ? "no request" : request->Error();
     std::shared_ptr<engine::Texture> picture;

@@ -39,6 +39,7 @@ class TarnAdInfo {
     // Loads the picture (the cached file, else ImageUrl) and calls onDone once it is there or
     // has failed; at once when it is loaded already or there is no address.
     void LoadADTextureAysnc(std::function<void()> onDone);
+    void LoadADTexture();  // the same, waiting for the picture
     // Takes a finished picture request: a failed download or bytes that are no picture are
     // logged and leave the picture none; else the picture, its QR code and the cache file.
     void SetPic(const engine::HttpRequest::Ptr& request);

@@ -16,10 +16,10 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/GameScene.h"
 #include "game/screens/board/LoseDialog.h"
-#include "game/screens/common/MenuStack.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/common/MenuStack.h"
 #include "game/services/Services.h"
 
 namespace desktop {
@@ -58,6 +58,8 @@ void AutoPlayer::Update() {
         reported_ = engine::Ref<engine::Behaviour>(lose);
         Report(false);
     }
+    // The guide stops game time: it is closed before the move clock counts.
+    if (DismissAsides()) return;
     sinceMove_ += engine::Time::DeltaTime();
     if (sinceMove_ < kMoveInterval) return;
     sinceMove_ = 0.0f;

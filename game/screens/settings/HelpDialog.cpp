@@ -3,13 +3,12 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Time.h"
 #include "game/services/CommonService.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
 namespace ui {
 
 void HelpDialog::Show() {
-    if (Open(kPath)) game::EntryPoints::PlayEffect("Audio/dialog");
+    Open(kPath);
 }
 
 void HelpDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -44,7 +43,6 @@ void HelpDialog::OnUIClose() {
     InfoDialog::OnUIClose();
     GiveTimeBack();
     if (game::Services::Common) game::Services::Common->SetGuideState();
-    game::EntryPoints::PlayEffect("Audio/dialog");
 }
 
 // A stack torn down without closing its dialogs must not leave the game frozen.
