@@ -17,6 +17,8 @@
 #include "framework/security/PlayerPrefsAES.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/screens/settings/GameHelpDialog.h"
@@ -94,6 +96,35 @@ TEST_F(SettingsTest, TheHomeButtonOpensSettingsAndTheMusicSwitchOffIsKeptAfterAR
     // And on again.
     ASSERT_TRUE(ClickPath(dialog, "Panel/Music"));
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("MusicVol", -1.0f), 1.0f);
+}
+
+TEST_F(SettingsTest, ASwitchShowsOnFromATenthOfTheVolume) {
+    for (float volume : {0.05f, 0.1f, 0.6f}) {
+        engine::Prefs::SetFloat("MusicVol", volume);
+        ASSERT_NE(Restart(), nullptr);
+        ui::SettingDialog* dialog = OpenSettings();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->MusicToggle->IsOn(), volume >= 0.1f) << volume;
+        EXPECT_FLOAT_EQ(game::AudioManager::Ins()->musicPlayer->Vol(), volume);
+    }
+}
+
+TEST_F(SettingsTest, HelpOverAPausedLevelGivesTimeBackWhenTheLevelIsLeft) {
+    ASSERT_NE(Boot(), nullptr);
+    ASSERT_TRUE(game::GameController::StartLevel(1));
+    Run(2.0f);
+    game::PauseDialog::Show(false);
+    Step();
+    auto* pause = Top<game::PauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(ClickPath(pause, "Panel/Help")) << "the pause dialog's help button shows";
+    Step();
+    ASSERT_NE(Top<ui::HelpDialog>(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    game::GameController::GoHome();  // the whole level goes, the guide with it
+    Run(1.0f);
+    EXPECT_EQ(Top<ui::HelpDialog>(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(SettingsTest, ButtonsOfMissingScreensHideAndTheAboutPageFollowsTheFeedbackSwitch) {
