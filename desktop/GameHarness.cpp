@@ -20,6 +20,7 @@
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/common/MenuStack.h"
+#include "game/screens/guide/GuideBoard.h"
 #include "game/services/Services.h"
 
 namespace desktop {
@@ -30,13 +31,23 @@ engine::Ref<AutoPlayer> gPlayer;
 
 bool TapFirstLitTile() {
     game::DataController* data = game::DataController::Instance();
-    for (const auto& [key, ref] : data->cells.Entries()) {
+    for (const auto& [key, ref] : data->Cells().Entries()) {
         game::SquareCell* c = ref.Get();
         if (!c || !c->node()->ActiveInHierarchy() || c->IsReturning() || !c->IsLit()) continue;
         engine::Node* hit = c->node()->FindChild("Body/Icon");
         if (hit && engine::EventSystem::Click(hit)) return true;
     }
     return false;
+}
+
+// While the tutorial's finger shows, a tap where it points once it has arrived, through the
+// pointer's hit test (so the mask takes it when the point is off the hole); true while it
+// shows, so no other move is made meanwhile.
+bool FollowGuide() {
+    ui::GuideBoard* guide = ui::GuideBoard::Ins();
+    if (!guide || !guide->IsPointing()) return false;
+    if (const auto tip = guide->PointedAt()) engine::EventSystem::ClickAt(*tip);
+    return true;
 }
 
 }  // namespace
@@ -87,8 +98,9 @@ void AutoPlayer::Move() {
         PressPath(extra->node(), "Panel/Close");
         return;
     }
+    if (FollowGuide()) return;
     game::DataController* data = game::DataController::Instance();
-    if (!data->isingame || !data->IsGameStart()) return;
+    if (!data->IsInGame() || !data->IsGameStart()) return;
     if (!data->SearchThree4Eliminate()) TapFirstLitTile();
 }
 

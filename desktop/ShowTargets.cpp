@@ -2,12 +2,14 @@
 
 #include "client/AdsModule.h"
 #include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "client/TarnAdInfo.h"
 #include "client/TarnAds.h"
 #include "client/VangoLink.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/ads/NoAdDialog.h"
 #include "game/screens/ads/TarnAdDialog.h"
 #include "game/screens/board/AddSquareBarDialog.h"
@@ -16,6 +18,8 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/settings/EvaluateDialog.h"
@@ -69,6 +73,15 @@ const std::vector<ShowTarget>& ShowTargets() {
                  gameclient::VangoLink::FeedBackURL().value_or("https://example.org/tilestack"));
          }},
         {"TarnAdDialog", false, ShowHouseAd},
+        {"SignDialog", false, [] { ui::SignDialog::Show(); }},
+        {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
+        // The login page, as the account login opens it.
+        {"TNPass", false,
+         [] {
+             gameclient::Client* client = gameclient::Client::Ins();
+             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "", nullptr,
+                                ui::TNPassUIType::Login);
+         }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
         {"HelpDialog", true, [] { ui::HelpDialog::Show(); }},

@@ -13,12 +13,14 @@
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/MissingScreens.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/guide/GuideBoard.h"
+#include "game/screens/guide/GuideTargets.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
@@ -54,7 +56,7 @@ void GameBoard::Show() {
     DataController* data = DataController::Instance();
     data->HoldGame(GateReason::Starting);
     kitbase::Tools::ClearPool();
-    data->isingame = true;
+    data->SetInGame(true);
     MenuStack* menu = MenuStack::Ins();
     if (!menu) {
         engine::Log::Error("[GameBoard] no menu stack");
@@ -64,7 +66,7 @@ void GameBoard::Show() {
         menu->Cover(std::vector<std::string>{kPath}, false,
                     kitbase::ui::UIArgs(data->PlayedLevel()));
     } catch (const std::exception& e) {
-        data->isingame = false;
+        data->SetInGame(false);
         engine::Log::Error(std::string("[GameBoard] ") + e.what());
     }
 }
@@ -94,19 +96,19 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         floors->RemoveFloorsAtOnce();
         floors->GenCells();
         floors->ShowFloors([this] {
-            if (_level <= kGuideMaxLevel) MissingScreens::ShowGuideBoard();
+            if (_level <= kGuideMaxLevel) ui::GuideBoard::Show();
         });
     }
     ApplyBackground();
     startTask_ =
         Timer::Schedule([] { DataController::Instance()->ReleaseGame(GateReason::Starting); },
                         kStartDelay, false, this);
-    MissingScreens::InjectGuidePosRect(GuideRects());
+    ui::GuideTargets::InjectGuidePosRect(game_board_guide_pos);
     HideBanner();
 }
 
 void GameBoard::OnUIClose() {
-    DataController::Instance()->isingame = false;
+    DataController::Instance()->SetInGame(false);
     SingleUiBehaviour<GameBoard>::OnUIClose();
 }
 
@@ -136,7 +138,7 @@ void GameBoard::OnApplicationPause(bool paused) {
     if (paused) return;
     DataController* data = DataController::Instance();
     MenuStack* menu = MenuStack::Ins();
-    if (!data->isingame || !data->IsGameStart() || Ins() != this || !menu) return;
+    if (!data->IsInGame() || !data->IsGameStart() || Ins() != this || !menu) return;
     auto top = menu->TopGroup();
     if (!top) return;
     for (const auto& item : top->items) {
@@ -154,7 +156,7 @@ void GameBoard::ApplyBackground() {
 }
 
 void GameBoard::OnRevive() {
-    EntryPoints::PlayEffect("Audio/revive");
+    AudioManager::PlayEffect("Audio/revive");
     if (StoreCellController* tray = cellController.Get()) {
         for (int i = 0; i < 3; ++i) tray->RevokeLast();
     }
@@ -163,12 +165,12 @@ void GameBoard::OnRevive() {
 void GameBoard::GuideKey(const char* key) {
     if (engine::Prefs::HasKey(key)) return;
     // Only a tutorial step shown over the board is closed; never the board or a dialog.
-    if (MissingScreens::IsGuideShown()) MissingScreens::CloseGuide();
+    if (ui::GuideBoard* guide = ui::GuideBoard::Ins()) guide->CloseSelf();
     engine::Prefs::SetString(key, "done");
 }
 
 void GameBoard::NoProp(ItemType type) {
-    EntryPoints::PlayEffect("Audio/nomoney");
+    AudioManager::PlayEffect("Audio/nomoney");
     ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
     MissingScreens::ShowShop(type);
 }
@@ -192,7 +194,7 @@ void GameBoard::Tip() {
     }
     if (DataController::Instance()->SearchThree4Eliminate()) {
         Spend(ItemType::Tips);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         gameclient::StatEvent::Use_Seek_Rune.Trigger(LevelEntry(_level));
         return;
     }
@@ -210,7 +212,7 @@ void GameBoard::Revoke() {
     if (tray && tray->Revoke()) {
         gameclient::StatEvent::Use_Back_Rune.Trigger(LevelEntry(_level));
         Spend(ItemType::Revoke);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         return;
     }
     ui::CommonTip::Show(LocalizedUtil::T("wukenicaozuo"));
@@ -228,7 +230,7 @@ void GameBoard::ResetBoard() {
     Shuffle();
     gameclient::StatEvent::Use_Transform_Rune.Trigger(LevelEntry(_level));
     Spend(ItemType::Refresh);
-    EntryPoints::PlayEffect("Audio/prop");
+    AudioManager::PlayEffect("Audio/prop");
 }
 
 void GameBoard::Shuffle() {
@@ -265,7 +267,7 @@ void GameBoard::OnPiggyClick() {
 }
 
 void GameBoard::GiodeShow() {
-    MissingScreens::ShowGuideBoard();
+    ui::GuideBoard::Show();
 }
 
 void GameBoard::ShowOrHideRefreshIConTween(bool show) {
@@ -281,17 +283,6 @@ void GameBoard::ShowOrHideRefreshIConTween(bool show) {
 int GameBoard::GetFinalStars() const {
     const ProgressBar* bar = progressbar.Get();
     return bar ? bar->GetStars() : 0;
-}
-
-std::vector<engine::Rect> GameBoard::GuideRects() const {
-    std::vector<engine::Rect> rects;
-    for (const auto& ref : game_board_guide_pos) {
-        const engine::Node* n = ref.Get();
-        if (!n) continue;
-        const auto c = n->GetWorldCorners();
-        rects.push_back({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
-    }
-    return rects;
 }
 
 void GameBoard::DescribeFields(engine::FieldTable<GameBoard>& f) {

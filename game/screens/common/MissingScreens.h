@@ -1,10 +1,10 @@
 #pragma once
 // MissingScreens: the calls into screens this game does not have yet: the shop, the tutorial,
-// the piggy bank, the spin, sign-in, gift, theme and get-coin dialogs, the account panel's about
-// page, the skin and theme unlocks, the tried skin and the tutorial's highlight rects. A screen,
-// once it exists, installs its handler here at start-up and its callers then call it directly. A
-// call without a handler logs once and does nothing (a query answers "no"); a button that would
-// open a missing screen is hidden (Has...).
+// the piggy bank, the gift, theme and get-coin dialogs,
+// the skin and theme unlocks, the tried skin and the tutorial's highlight rects. A screen, once
+// it exists, installs its handler here at start-up and its callers then call it directly. A call
+// without a handler logs once and does nothing (a query answers "no"); a button that would open
+// a missing screen is hidden (Has...).
 
 #include <functional>
 #include <string_view>
@@ -18,19 +18,10 @@ namespace game {
 class MissingScreens {
   public:
     struct Handlers {
-        std::function<void(ItemType)> showShop;      // ShopDialog.Show(kind); None from the home
-        std::function<void()> showGuideBoard;        // GuideBoard.Show
-        std::function<bool()> isGuideShown;          // GuideBoard.Ins exists
-        std::function<void()> closeGuide;            // the shown guide step
-        std::function<void(int level)> guideNovice;  // GuideControllers.ins.Novice(level)
-        std::function<void(const std::vector<engine::Rect>&)> injectGuidePosRect;
+        std::function<void(ItemType)> showShop;  // ShopDialog.Show(kind); None from the home
         std::function<void()> showPiggyBank;
-        std::function<void()> showSpin;
-        std::function<bool()> canSpin;  // SpinService.CanSpin
-        std::function<void()> showSign;
         std::function<void()> showGift;  // GiftDialog.Show
         std::function<void()> showTheme;
-        std::function<void()> showAccountAbout;        // TNPassUI.Show(TarnAppID, none, About)
         std::function<void()> showGetCoin;             // GetCoinDialog.Show
         std::function<void(int level)> unlockByLevel;  // the skin and theme tied to a level
         std::function<void()> clearTrySkin;            // SkinControl.TrySkin cleared
@@ -41,27 +32,15 @@ class MissingScreens {
 
     // Whether a screen is there to open (its button is shown).
     static bool HasShop() { return static_cast<bool>(Set().showShop); }
-    static bool HasGuide() { return static_cast<bool>(Set().guideNovice); }
+    static bool HasGuide() { return false; }  // the older guide: in no scene of the game
     static bool HasPiggyBank() { return static_cast<bool>(Set().showPiggyBank); }
-    static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
-    static bool HasSign() { return static_cast<bool>(Set().showSign); }
     static bool HasGift() { return static_cast<bool>(Set().showGift); }
     static bool HasTheme() { return static_cast<bool>(Set().showTheme); }
-    static bool HasAccountAbout() { return static_cast<bool>(Set().showAccountAbout); }
 
     static void ShowShop(ItemType type);
-    static void ShowGuideBoard();
-    static bool IsGuideShown();
-    static void CloseGuide();
-    static void GuideNovice(int level);
-    static void InjectGuidePosRect(const std::vector<engine::Rect>& rects);
     static void ShowPiggyBank();
-    static void ShowSpin();
-    static bool SpinCanSpin();
-    static void ShowSign();
     static void ShowGift();
     static void ShowTheme();
-    static void ShowAccountAbout();
     static void ShowGetCoin();
     static void UnlockByLevel(int level);
     static void ClearTrySkin();

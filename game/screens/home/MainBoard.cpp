@@ -13,6 +13,8 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
@@ -84,9 +86,12 @@ void MainBoard::OnDisable() {
 
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
-        {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
-        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, true},
-        {&photoBtn, MissingScreens::HasTheme()}, {&guideBtn, MissingScreens::HasGuide()},
+        {&spinAnim, true},
+        {&signBtn, true},
+        {&shopBtn, MissingScreens::HasShop()},
+        {&settingBtn, true},
+        {&photoBtn, MissingScreens::HasTheme()},
+        {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -105,7 +110,7 @@ void MainBoard::CheckSpin(bool timeCountEnd) {
         spinsToday = game::Services::Today->GetValue<int>(game::TodayType::SpinCount, 0);
     }
     bool flag = spinsToday < game::MiscConfig::SpinCount;
-    if (!timeCountEnd) flag = flag && MissingScreens::SpinCanSpin();
+    if (!timeCountEnd) flag = flag && game::Services::Spin && game::Services::Spin->CanSpin();
     spinAnimating_ = flag;
     if (spinRedPoint) spinRedPoint->SetActive(flag);
 }
@@ -134,11 +139,11 @@ void MainBoard::OnMenuClick() {
 }
 
 void MainBoard::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    SpinDialog::Show();
 }
 
 void MainBoard::OnSignClick() {
-    MissingScreens::ShowSign();
+    SignDialog::Show();
 }
 
 void MainBoard::GiftOnClick() {
@@ -165,9 +170,9 @@ void MainBoard::OnMoreGameClick() {
     if (Client* client = Client::Ins(); client && client->Native) client->Native->MoreGame();
 }
 
-void MainBoard::GiodeShow() {
-    MissingScreens::GuideNovice(ShownLevel());
-}
+// The older guide that answered this button is in no scene of the game, so nothing opens and
+// the button stays hidden (MissingScreens::HasGuide).
+void MainBoard::GiodeShow() {}
 
 void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
     f.Ref("spinAnim", &MainBoard::spinAnim);

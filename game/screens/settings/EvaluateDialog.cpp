@@ -5,14 +5,14 @@
 #include "client/VangoLink.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/settings/PhonePage.h"
-#include "game/services/EntryPoints.h"
 
 namespace ui {
 
 void EvaluateDialog::Show() {
-    if (Open(kPath)) game::EntryPoints::PlayEffect("Audio/dialog");
+    if (Open(kPath)) game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void EvaluateDialog::OnUIShow(const kitbase::ui::UIArgs& args) {

@@ -1,12 +1,12 @@
 #include "game/screens/settings/GameHelpDialog.h"
 
 #include "engine/assets/FieldTable.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace ui {
 
 void GameHelpDialog::Show() {
-    if (Open(kPath)) game::EntryPoints::PlayEffect("Audio/dialog");
+    if (Open(kPath)) game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GameHelpDialog::OnCloseClick() {
@@ -15,7 +15,7 @@ void GameHelpDialog::OnCloseClick() {
 
 void GameHelpDialog::OnUIClose() {
     InfoDialog::OnUIClose();
-    game::EntryPoints::PlayEffect("Audio/dialog");
+    game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GameHelpDialog::DescribeFields(engine::FieldTable<GameHelpDialog>& f) {

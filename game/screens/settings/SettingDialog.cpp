@@ -4,25 +4,21 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/storage/Prefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/screens/settings/GameHelpDialog.h"
-#include "game/services/EntryPoints.h"
 
 namespace ui {
 
 using game::MissingScreens;
 
 void SettingDialog::Show() {
-    if (Open(kPath)) game::EntryPoints::PlayEffect("Audio/dialog");
+    if (Open(kPath)) game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 bool SettingDialog::HasTheme() const {
     return MissingScreens::HasTheme();
-}
-
-bool SettingDialog::HasAbout() const {
-    return MissingScreens::HasAccountAbout();
 }
 
 void SettingDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -65,11 +61,11 @@ void SettingDialog::ShowFeedback() {
     engine::Node* feedback = Feedback.Get();
     if (!feedback) return;
     const gameclient::ClientConfig* config = ConfigWatch::Config();
-    feedback->SetActive(config && config->SupportFeedback && HasAbout());
+    feedback->SetActive(config && config->SupportFeedback);
 }
 
 void SettingDialog::OnFeedbackClick() {
-    MissingScreens::ShowAccountAbout();
+    TNPassUI::ShowAbout();
 }
 
 void SettingDialog::OnThemeClick() {
@@ -90,7 +86,7 @@ void SettingDialog::OnCloseClick() {
 
 void SettingDialog::OnUIClose() {
     InfoDialog::OnUIClose();
-    game::EntryPoints::PlayEffect("Audio/dialog");
+    game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void SettingDialog::DescribeFields(engine::FieldTable<SettingDialog>& f) {

@@ -30,7 +30,6 @@ class SettingDialog : public InfoDialog {
 
     // Questions its templates may ask (ShowByFunc).
     bool HasTheme() const;
-    bool HasAbout() const;
 
     // --- buttons ---
     void OnFeedbackClick();

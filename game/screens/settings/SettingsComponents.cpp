@@ -1,6 +1,8 @@
 #include "game/screens/settings/SettingsComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/QrCode.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/settings/AgeTip.h"
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/screens/settings/EvaluateStar.h"
@@ -41,8 +43,10 @@ void RegisterSettingsComponents() {
     ComponentRegistry::Register<Frame>("Frame", &Frame::DescribeFields);
 
     ShowByFuncTable::Register("HasTheme", &SettingDialog::HasTheme);
-    ShowByFuncTable::Register("HasAbout", &SettingDialog::HasAbout);
     ShowByFuncTable::Register("IsConnected", &SNSButton::IsConnected);
+
+    // The account panel's find-password page shows its address as a QR code too.
+    TNPassUI::SetQRMaker([](const std::string& text) { return engine::QrCode::MakeTexture(text); });
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "framework/security/PlayerPrefsAES.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
@@ -127,27 +128,23 @@ TEST_F(SettingsTest, HelpOverAPausedLevelGivesTimeBackWhenTheLevelIsLeft) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(SettingsTest, ButtonsOfMissingScreensHideAndTheAboutPageFollowsTheFeedbackSwitch) {
+TEST_F(SettingsTest, TheAboutPageFollowsTheFeedbackSwitchAndMissingScreensHide) {
     ASSERT_NE(Boot(), nullptr);
     ui::SettingDialog* dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->node()->FindChild("Panel/Theme")->ActiveSelf());
-    EXPECT_FALSE(dialog->Feedback->ActiveSelf()) << "no account panel yet";
+    EXPECT_FALSE(dialog->node()->FindChild("Panel/Theme")->ActiveSelf()) << "no theme dialog";
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Help")->ActiveSelf());
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Evaluate")->ActiveSelf());
-    ASSERT_TRUE(ClickPath(dialog, "Panel/Close"));
-    Run(0.5f);
-
-    int abouts = 0;
-    game::MissingScreens::Set().showAccountAbout = [&] { ++abouts; };
-    dialog = OpenSettings();
-    ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->Feedback->ActiveSelf());
     Config().UpdateThirdConfig(kitbase::json::JObject{{"SupportFeedback", false}});
     EXPECT_FALSE(dialog->Feedback->ActiveSelf()) << "followed while the dialog is open";
     Config().UpdateThirdConfig(kitbase::json::JObject{{"SupportFeedback", true}});
+    ASSERT_TRUE(dialog->Feedback->ActiveSelf());
     ASSERT_TRUE(ClickPath(dialog, "Panel/About"));
-    ASSERT_TRUE(ClickPath(dialog, "Panel/Close"));
+    Step();
+    ASSERT_NE(ui::TNPassUI::Opened(), nullptr) << "the account panel opens";
+    EXPECT_TRUE(ui::TNPassUI::Opened()->goAbout->ActiveSelf()) << "on its about page";
+    ui::MainBoard::Show();  // back to the home screen alone
     Run(0.5f);
     // A theme dialog shows the theme button.
     int themes = 0;
@@ -156,7 +153,6 @@ TEST_F(SettingsTest, ButtonsOfMissingScreensHideAndTheAboutPageFollowsTheFeedbac
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ClickPath(dialog, "Panel/Theme"));
     EXPECT_EQ(themes, 1);
-    EXPECT_EQ(abouts, 1);
     ASSERT_TRUE(ClickPath(dialog, "Panel/Help"));
     Step();
     EXPECT_NE(Top<ui::GameHelpDialog>(), nullptr);
