@@ -1,5 +1,6 @@
 #include "game/screens/settings/SettingsComponents.h"
 
+#include "client/TNPassScreens.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/QrCode.h"
 #include "game/screens/account/TNPassUI.h"
@@ -45,6 +46,10 @@ void RegisterSettingsComponents() {
     ShowByFuncTable::Register("HasTheme", &SettingDialog::HasTheme);
     ShowByFuncTable::Register("IsConnected", &SNSButton::IsConnected);
 
+    // The account client's pages for a phone (the user centre in TV mode) show here.
+    gameclient::TNPassScreens::Set().showQRCode = [](const std::string& url) {
+        QRCodeDialog::Show(url);
+    };
     // The account panel's find-password page shows its address as a QR code too.
     TNPassUI::SetQRMaker([](const std::string& text) { return engine::QrCode::MakeTexture(text); });
 }

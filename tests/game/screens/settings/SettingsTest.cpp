@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/ClientConfig.h"
+#include "client/TNPassScreens.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/render/QrCode.h"
@@ -199,6 +200,15 @@ TEST_F(SettingsTest, InTVModeTheFeedbackPageIsAQRCodeThatReadsBackToItsAddress) 
     ASSERT_TRUE(ClickPath(qr, "Panel/Close"));
     Run(0.5f);
     EXPECT_EQ(Top<ui::QRCodeDialog>(), nullptr);
+
+    // The account client's user centre, in TV mode, is a QR code too.
+    gameclient::TNPassScreens::ShowQRCode("https://account.example.com/center?token=t%26k");
+    Step();
+    qr = Top<ui::QRCodeDialog>();
+    ASSERT_NE(qr, nullptr);
+    EXPECT_EQ(qr->Text(), "https://account.example.com/center?token=t%26k");
+    ASSERT_TRUE(ClickPath(qr, "Panel/Close"));
+    Run(0.5f);
 
     // A text no QR code can hold shows no picture, and says so once.
     const size_t before = LogCount("too long for a QR code");
