@@ -54,18 +54,14 @@ def name_path(*parts):
     return "/".join(("Panel",) + parts)
 
 
-def round_button(name, pos, call, icon):
-    return button(name, rect(pos, (130, 138)), "btn_round", call, icon)
-
-
 def with_component(n, component):
     n["components"].append(component)
     return n
 
 
 def setting_dialog():
-    """The two switches, the help and rate-us buttons, and a row of round buttons for the pages
-    that may be missing (theme, the account panel's about page)."""
+    """The two switches, the help and rate-us buttons, then the theme (while the game has a theme
+    dialog) and the account panel's about page (while feedback is supported)."""
     return node("SettingDialog", stretch(), [
         {"type": "SettingDialog", "MusicToggle": "Panel/Music", "VideoToggle": "Panel/Sound",
          "Feedback": "Panel/About"}], [
@@ -84,10 +80,14 @@ def setting_dialog():
                         "icon_star", "SettingDialog_Content_SettingBtn_EvaluateBtn_Text",
                         (340, 150)),
             # Shown only while the game has a theme dialog: a question of the dialog's table.
-            with_component(round_button("Theme", (-100, -290), "SettingDialog.OnThemeClick",
-                                        "icon_theme"),
+            with_component(wide_button("Theme", (-180, -280), "btn_green",
+                                       "SettingDialog.OnThemeClick", "icon_theme",
+                                       "MainBoard_Top_ThemeBtn_Text", (340, 150)),
                            {"type": "ShowByFunc", "InvokeTarget": "", "FuncName": "HasTheme"}),
-            round_button("About", (100, -290), "SettingDialog.OnFeedbackClick", "icon_check"),
+            button("About", rect((180, -280), (340, 150)), "btn_blue",
+                   "SettingDialog.OnFeedbackClick", sliced=True, children=[
+                       label("Label", "SettingDialog_Content_SettingBtn_AboutBtn_Text",
+                             rect((0, 6), (300, 120)), 50)]),
             close_button("SettingDialog.OnCloseClick", (370, 400)),
         ]),
     ])
