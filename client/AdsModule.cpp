@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/Client.h"
+#include "client/HouseAdScreens.h"
 #include "client/NativeModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,11 +28,6 @@ std::string Number(float v) {
     return std::string(buf, end);
 }
 
-// No house-ad loader in this client: TV mode has no house ads to offer.
-bool HouseAdsAvailable() {
-    return false;
-}
-
 }  // namespace
 
 void AdsModule::Init(std::function<void()> onDone) {
@@ -42,9 +38,13 @@ void AdsModule::Init(std::function<void()> onDone) {
 }
 
 void AdsModule::Ready() {
-    if (TVMode() && !HouseAdsAvailable()) {
-        engine::Log::Info("[AdModule] TV mode: house ads are not available in this build");
+    if (!TVMode()) return;
+    tarnAds_ = std::make_unique<TarnAds>();
+    if (TarnAds::BASE_URL().empty()) {
+        engine::Log::Info("[AdModule] TV mode: no house-ad address is set; house ads are off");
+        return;
     }
+    tarnAds_->Init();
 }
 
 bool AdsModule::IsVideoReady(const std::string& placement) {
@@ -130,19 +130,40 @@ void AdsModule::UpdateAdsConfig() {
 }
 
 bool AdsModule::IsTarnAdReady() {
-    return HouseAdsAvailable();
+    if (!tarnAds_ || TarnAds::BASE_URL().empty()) return false;
+    return tarnAds_->IsShow();
 }
 
 std::optional<kitbase::json::JObject> AdsModule::TarnAdInfo() {
-    return std::nullopt;
+    if (!tarnAds_ || !tarnAds_->AdInfo) return std::nullopt;
+    return tarnAds_->AdInfo->ToJson();
+}
+
+std::shared_ptr<gameclient::TarnAdInfo> AdsModule::CurrentTarnAd() const {
+    return tarnAds_ ? tarnAds_->AdInfo : nullptr;
 }
 
 void AdsModule::ShowTarnAd(std::function<void(bool)> onReward) {
-    if (!TVMode()) return;
-    engine::Log::Warning("[AdModule] house ads are not available; no reward");
-    if (onReward) onReward(false);
+    if (!TVMode() || !tarnAds_) return;
+    if (tarnAds_->AdInfo && !tarnAds_->AdInfo->IsRewarded) {
+        HouseAdScreens::ShowDialog(std::move(onReward));
+        return;
+    }
+    HouseAdScreens::ShowWait();
+    tarnAds_->GetAd([onReward](bool ok, const std::shared_ptr<gameclient::TarnAdInfo>&,
+                               const std::string& error) {
+        HouseAdScreens::HideWait();
+        if (ok) {
+            HouseAdScreens::ShowDialog(onReward);
+            return;
+        }
+        HouseAdScreens::ShowTip(error);
+        if (onReward) onReward(false);
+    });
 }
 
-void AdsModule::CloseTarnAd() {}
+void AdsModule::CloseTarnAd() {
+    if (TVMode() && tarnAds_) tarnAds_->GetAd(nullptr);
+}
 
 }  // namespace gameclient

@@ -1,13 +1,16 @@
 #pragma once
-// AdsModule: forwards every ad request to the native side. In TV mode the house-ad calls answer
-// "not available": this client has no house-ad loader.
+// AdsModule: forwards every ad request to the native side. In TV mode it also runs the house ads:
+// the loader fetches an ad when the module is ready and after each showing, and the house-ad
+// dialog (HouseAdScreens) shows it.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "client/BaseModule.h"
 #include "client/NativeDelegate.h"
+#include "client/TarnAds.h"
 #include "engine/core/Math.h"
 #include "json/JObject.h"
 
@@ -48,12 +51,20 @@ class AdsModule : public BaseModule {
     void UpdateAdsConfig();  // sends {"IsRemoveAds": IsRemoveAds}
 
     // --- house ads (TV mode) ---
+    // The hide window allows house ads now (false outside TV mode or without an ad address).
     bool IsTarnAdReady();
-    std::optional<kitbase::json::JObject> TarnAdInfo();
+    std::optional<kitbase::json::JObject> TarnAdInfo();  // the current ad's record
+    std::shared_ptr<gameclient::TarnAdInfo> CurrentTarnAd() const;
+    // TV mode only: the current ad when it is not rewarded yet, else a new one fetched first
+    // (a failed fetch shows its reason and answers false).
     void ShowTarnAd(std::function<void(bool)> onReward);
-    void CloseTarnAd();
+    void CloseTarnAd();  // fetches the next ad
+    TarnAds* HouseAds() const { return tarnAds_.get(); }
 
     bool IsRemoveAds = false;
+
+  private:
+    std::unique_ptr<TarnAds> tarnAds_;  // TV mode only
 };
 
 }  // namespace gameclient

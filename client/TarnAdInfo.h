@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/HttpRequest.h"
+#include "engine/render/Texture.h"
 #include "json/JObject.h"
 
 namespace gameclient {
@@ -25,15 +27,31 @@ class TarnAdInfo {
     std::string ADUrl;
     std::string ImageUrl;
     bool IsRewarded = false;
-    std::string texturePath;  // "<data folder>/ADImages/<ID>"
+    std::string texturePath;  // "<data folder>/ADImages/<ID>": the folder of its cached picture
+    std::shared_ptr<engine::Texture> ADTexture;      // none until loaded
+    std::shared_ptr<engine::Texture> QRCodeTexture;  // of ADUrl, made with the picture
+
+    // The largest picture taken, downloaded or cached; a larger one fails like a failed download.
+    static constexpr uint64_t kMaxPictureBytes = 4ull * 1024 * 1024;
 
     virtual kitbase::json::JObject ToJson() const;
 
+    // Loads the picture (the cached file, else ImageUrl) and calls onDone once it is there or
+    // has failed; at once when it is loaded already or there is no address.
+    void LoadADTextureAysnc(std::function<void()> onDone);
+    void LoadADTexture();  // the same, waiting for the picture
+    // Takes a finished picture request: a failed download or bytes that are no picture are
+    // logged and leave the picture none; else the picture, its QR code and the cache file.
+    void SetPic(const engine::HttpRequest::Ptr& request);
+    void MergeQRCode();  // QRCodeTexture of ADUrl once the picture is there
+
     // Claims the reward; onDone(true) only when the server grants it. A second claim of an ad
-    // already rewarded sends nothing and answers false.
+    // already rewarded, or while a claim travels, sends nothing and answers false; a refused claim
+    // shows its reason as a tip.
     void GetReward(std::function<void(bool)> onDone);
 
   private:
+    bool claiming_ = false;  // a claim travels: no second one
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

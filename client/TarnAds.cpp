@@ -19,8 +19,8 @@ std::string& BaseUrl() {
 }
 
 bool Loopback(const std::string& url) {
-    for (const char* host : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                             "http://localhost/"})
+    for (const char* host :
+         {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
         if (url.starts_with(host)) return true;
     return false;
 }
@@ -96,10 +96,13 @@ void TarnAds::RequestAPI(const engine::HttpFields& form, const std::string& addr
 void TarnAds::GetAd(OnAd onDone) {
     Client* client = Client::Ins();
     const std::string appId = client && client->Config ? client->Config->TarnAppID : std::string();
-    const std::string udid = client && client->Native ? client->Native->GetDeviceID() : std::string();
+    const std::string udid =
+        client && client->Native ? client->Native->GetDeviceID() : std::string();
+    // The loader may be gone (a restarted client) when the answer comes.
+    std::weak_ptr<bool> alive = alive_;
     RequestAPI({{"app_id", appId}, {"udid", udid}}, BASE_URL() + "/api/Adv/get_adv",
-               [this, onDone](bool ok, const std::optional<kitbase::json::JToken>& data,
-                              const std::string& error) {
+               [this, alive, onDone](bool ok, const std::optional<kitbase::json::JToken>& data,
+                                     const std::string& error) {
                    std::shared_ptr<TarnAdInfo> info;
                    std::string why = error;
                    if (ok) {
@@ -110,7 +113,7 @@ void TarnAds::GetAd(OnAd onDone) {
                            why = e.what();
                        }
                    }
-                   if (info) AdInfo = info;
+                   if (info && !alive.expired()) AdInfo = info;
                    if (onDone) onDone(info != nullptr, info, info ? std::string() : why);
                });
 }

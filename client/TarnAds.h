@@ -16,7 +16,8 @@ namespace gameclient {
 
 class TarnAds {
   public:
-    using OnAd = std::function<void(bool ok, std::shared_ptr<TarnAdInfo> info, const std::string& error)>;
+    using OnAd =
+        std::function<void(bool ok, std::shared_ptr<TarnAdInfo> info, const std::string& error)>;
     using OnApi = std::function<void(bool ok, const std::optional<kitbase::json::JToken>& data,
                                      const std::string& error)>;
 
@@ -29,12 +30,16 @@ class TarnAds {
     void GetAd(OnAd onDone);
     // Posts the form and answers onDone exactly once: (true, "data") for code 1, else
     // (false, none, the reason). A throwing onDone is logged, never called again.
-    static void RequestAPI(const engine::HttpFields& form, const std::string& address, OnApi onDone);
+    static void RequestAPI(const engine::HttpFields& form, const std::string& address,
+                           OnApi onDone);
 
     bool IsShow();
 
     std::shared_ptr<TarnAdInfo> AdInfo;
     std::optional<AdShowTime> ShowTime;
+
+  private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace gameclient

@@ -25,4 +25,8 @@ T* InTopGroup() {
 // missing, hidden or takes no click.
 bool PressPath(engine::Node* root, const char* path);
 
+// Closes the guide and the rate-us request as a player who only wants to play would (a tap on
+// the guide, the rate-us close box); true when one was on top.
+bool DismissAsides();
+
 }  // namespace desktop

@@ -99,6 +99,8 @@ void HomeShortcut::PlayFromHome() {
     }
     homeReported_ = false;
     spinOffered_ = false;
+    // The guide stops game time: it is closed before any clock counts.
+    if (DismissAsides()) return;
     auto result = [&](engine::Behaviour* dialog, bool won, const char* button) {
         if (dialog_ != dialog) {
             dialog_ = dialog;

@@ -38,6 +38,8 @@ void NumberPlayer::Update() {
         reported_ = engine::Ref<engine::Behaviour>(lose);
         Report(false);
     }
+    // The guide stops game time: it is closed before the move clock counts.
+    if (DismissAsides()) return;
     sinceMove_ += engine::Time::DeltaTime();
     if (sinceMove_ < kMoveInterval) return;
     sinceMove_ = 0.0f;

@@ -1,10 +1,17 @@
 #include "desktop/ShowTargets.h"
 
+#include "client/AdsModule.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
+#include "client/TarnAdInfo.h"
+#include "client/TarnAds.h"
+#include "client/VangoLink.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "game/screens/account/TNPassUI.h"
 #include "game/screens/ads/NoAdDialog.h"
+#include "game/screens/ads/TarnAdDialog.h"
 #include "game/screens/board/AddSquareBarDialog.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LoseDialog.h"
@@ -15,23 +22,69 @@
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
+#include "game/screens/settings/EvaluateDialog.h"
+#include "game/screens/settings/GameHelpDialog.h"
+#include "game/screens/settings/HelpDialog.h"
+#include "game/screens/settings/QRCodeDialog.h"
+#include "game/screens/settings/SettingDialog.h"
 
 namespace desktop {
+
+namespace {
+
+// The house ad in TV mode: the open API's current ad, or, before one has come (or without an
+// open API), a sample ad with the game's icon as its picture.
+void ShowHouseAd() {
+    gameclient::Client* client = gameclient::Client::Ins();
+    if (!client || !client->Ads || !client->Config) return;
+    if (!client->Ads->HouseAds()) {
+        client->Config->TVMode = true;
+        client->Ads->Ready();
+    }
+    gameclient::TarnAds* ads = client->Ads->HouseAds();
+    if (!ads) return;
+    if (!ads->AdInfo) {
+        auto sample = std::make_shared<gameclient::TarnAdInfo>(kitbase::json::JObject{
+            {"id", 0}, {"type", 1}, {"url", "https://example.org/tilestack"}, {"img", ""}});
+        sample->ADTexture =
+            engine::Resources::Load<engine::Texture>("Icon", engine::AssetType::Texture);
+        sample->MergeQRCode();
+        ads->AdInfo = sample;
+    }
+    ui::TarnAdDialog::Show([](bool rewarded) {
+        engine::Log::Info(std::string("[Tilestack] house-ad reward: ") +
+                          (rewarded ? "granted" : "none"));
+    });
+}
+
+}  // namespace
 
 const std::vector<ShowTarget>& ShowTargets() {
     static const std::vector<ShowTarget> targets = {
         {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
         {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
+        {"SettingDialog", false, [] { ui::SettingDialog::Show(); }},
+        {"EvaluateDialog", false, [] { ui::EvaluateDialog::Show(); }},
+        {"GameHelpDialog", false, [] { ui::GameHelpDialog::Show(); }},
+        // The feedback page, as the rate-us dialog shows it in TV mode.
+        {"QRCodeDialog", false,
+         [] {
+             ui::QRCodeDialog::Show(
+                 gameclient::VangoLink::FeedBackURL().value_or("https://example.org/tilestack"));
+         }},
+        {"TarnAdDialog", false, ShowHouseAd},
         {"SignDialog", false, [] { ui::SignDialog::Show(); }},
         {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
         // The login page, as the account login opens it.
-        {"TNPass", false, [] {
+        {"TNPass", false,
+         [] {
              gameclient::Client* client = gameclient::Client::Ins();
-             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "",
-                                nullptr, ui::TNPassUIType::Login);
+             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "", nullptr,
+                                ui::TNPassUIType::Login);
          }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
+        {"HelpDialog", true, [] { ui::HelpDialog::Show(); }},
         {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},
         // A win as the board reports one, three stars: it records the level like a real win.
         {"WinDialog", true, [] { game::WinDialog::Show(3); }},

@@ -203,8 +203,10 @@ std::string ResManager::GetUpdatedStreamingAssetPath(std::string_view path) cons
     return StreamingAddress(engine::Assets::StreamingAssetsPath().string(), path);
 }
 
-HttpRequest::Ptr ResManager::Fetch(const std::string& address, bool isFile) const {
+HttpRequest::Ptr ResManager::Fetch(const std::string& address, bool isFile,
+                                   uint64_t maxBytes) const {
     engine::HttpOptions options;
+    if (maxBytes > 0) options.maxBodyBytes = maxBytes;
     options.timeoutSeconds = webTimeoutSeconds;
     options.allowFileUrls = isFile;
     return HttpRequest::Get(address, options);
@@ -305,19 +307,22 @@ engine::Routine ResManager::ClearCachesNextFrame() {
 
 // --- Web assets ---
 
-HttpRequest::Ptr ResManager::LoadAsset(std::string_view dir, std::string_view url) {
+HttpRequest::Ptr ResManager::LoadAsset(std::string_view dir, std::string_view url,
+                                       uint64_t maxBytes) {
     const fs::path cache = WebAssetName::CachePath(dir, url);
     std::error_code ec;
-    if (fs::is_regular_file(cache, ec)) return Wait(Fetch(WebAssetName::FileUrl(cache), true));
-    return Wait(Fetch(std::string(url), false));
+    if (fs::is_regular_file(cache, ec))
+        return Wait(Fetch(WebAssetName::FileUrl(cache), true, maxBytes));
+    return Wait(Fetch(std::string(url), false, maxBytes));
 }
 
 void ResManager::LoadAssetAsync(const std::string& dir, const std::string& url,
-                                RequestCallback onDone) {
+                                RequestCallback onDone, uint64_t maxBytes) {
     const fs::path cache = WebAssetName::CachePath(dir, url);
     std::error_code ec;
-    auto request = fs::is_regular_file(cache, ec) ? Fetch(WebAssetName::FileUrl(cache), true)
-                                                  : Fetch(url, false);
+    auto request = fs::is_regular_file(cache, ec)
+                       ? Fetch(WebAssetName::FileUrl(cache), true, maxBytes)
+                       : Fetch(url, false, maxBytes);
     StartRoutine(RequestRoutine(std::move(request), std::move(onDone)));
 }
 

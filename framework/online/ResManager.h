@@ -97,8 +97,12 @@ class ResManager : public engine::Behaviour {
     // --- Web assets: the file cache WebAssetName::CachePath(dir, url) ---
     // The cache file when present, else the URL (time-out webTimeoutSeconds, then an error
     // text); waits until done.
-    engine::HttpRequest::Ptr LoadAsset(std::string_view dir, std::string_view url);
-    void LoadAssetAsync(const std::string& dir, const std::string& url, RequestCallback onDone);
+    // maxBytes (0: the request default) bounds the bytes taken, from the cache file too: a larger
+    // asset fails with the request's "response larger than" error.
+    engine::HttpRequest::Ptr LoadAsset(std::string_view dir, std::string_view url,
+                                       uint64_t maxBytes = 0);
+    void LoadAssetAsync(const std::string& dir, const std::string& url, RequestCallback onDone,
+                        uint64_t maxBytes = 0);
     // Keeps a fetched asset's bytes (written whole, by temp file and rename). An existing cache
     // file counts as saved and is left as it is; a missing, unfinished or failed request saves
     // nothing (false). Failures are logged.
@@ -137,7 +141,8 @@ class ResManager : public engine::Behaviour {
     std::shared_ptr<AssetBundle> OpenSceneBundle(const std::string& name,
                                                  std::vector<uint8_t> bytes,
                                                  const std::string& fileName);
-    engine::HttpRequest::Ptr Fetch(const std::string& address, bool isFile) const;
+    engine::HttpRequest::Ptr Fetch(const std::string& address, bool isFile,
+                                   uint64_t maxBytes = 0) const;
     engine::HttpRequest::Ptr Wait(engine::HttpRequest::Ptr request) const;
     void OnSceneLoaded();
 

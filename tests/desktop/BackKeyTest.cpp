@@ -59,6 +59,11 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
     } cases[] = {
         {"LevelBoard", "MainBoard"},
         {"NoAdDialog", "MainBoard"},
+        {"SettingDialog", "MainBoard"},
+        {"EvaluateDialog", "MainBoard"},
+        {"GameHelpDialog", "MainBoard"},
+        {"QRCodeDialog", "MainBoard"},
+        {"HelpDialog", "GameBoard"},
         {"SignDialog", "MainBoard"},
         {"SpinDialog", "MainBoard"},
         {"TNPass", "MainBoard"},
@@ -70,6 +75,9 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         // No close, back or resume control: the key does nothing.
         {"WinDialog", "WinDialog"},
         {"LoseDialog", "LoseDialog"},
+        // Last, as it turns TV mode on. Its back button waits three seconds: the key does
+        // nothing before.
+        {"TarnAdDialog", "TarnAdDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();

@@ -12,6 +12,7 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
+#include "game/screens/settings/HelpDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
@@ -49,7 +50,7 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     }
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
     if (engine::Node* n = themeButton.Get()) n->SetActive(MissingScreens::HasTheme());
-    if (engine::Node* n = helpButton.Get()) n->SetActive(MissingScreens::HasHelp());
+    if (engine::Node* n = helpButton.Get()) n->SetActive(true);
     if (engine::Node* n = spinButton.Get()) n->SetActive(true);
 }
 
@@ -96,7 +97,7 @@ void PauseDialog::OnThemeClick() {
     MissingScreens::ShowTheme();
 }
 void PauseDialog::OnHelpClick() {
-    MissingScreens::ShowHelp();
+    ui::HelpDialog::Show();
 }
 void PauseDialog::OnSpinClick() {
     ui::SpinDialog::Show();

@@ -10,6 +10,7 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
+#include "game/screens/settings/EvaluateDialog.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     if (!Other()) {
         // The profile has recorded the tile board's win when the puzzle decided it.
         if (data->ShouldEvaluate()) {
-            MissingScreens::ShowRateUs();
+            ui::EvaluateDialog::Show();
             data->ChangeEvaluteLevel();
         }
     }

@@ -25,6 +25,7 @@
 #include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
+#include "game/screens/settings/SettingsComponents.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
     ui::RegisterHomeComponents();
     ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
+    ui::RegisterSettingsComponents();
     ui::RegisterGuideComponents();
     ui::RegisterAccountScreens();
 }

@@ -56,20 +56,11 @@ void MissingScreens::ShowShop(ItemType type) {
 void MissingScreens::ShowPiggyBank() {
     Call(Current().showPiggyBank, "piggy bank", LogMissing);
 }
-void MissingScreens::ShowRateUs() {
-    Call(Current().showRateUs, "rate-us dialog", LogMissing);
-}
 void MissingScreens::ShowGift() {
     Call(Current().showGift, "gift dialog", LogMissing);
 }
-void MissingScreens::ShowSetting() {
-    Call(Current().showSetting, "settings dialog", LogMissing);
-}
 void MissingScreens::ShowTheme() {
     Call(Current().showTheme, "theme dialog", LogMissing);
-}
-void MissingScreens::ShowHelp() {
-    Call(Current().showHelp, "help dialog", LogMissing);
 }
 void MissingScreens::ShowGetCoin() {
     Call(Current().showGetCoin, "get-coin dialog", LogMissing);

@@ -8,6 +8,7 @@
 #include "game/screens/ads/NativeAds.h"
 #include "game/screens/ads/NoAdBtn.h"
 #include "game/screens/ads/NoAdDialog.h"
+#include "game/screens/ads/TarnAdDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
 #include "game/screens/home/LoadingBoard.h"
@@ -34,6 +35,8 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<NativeAds>("NativeAds", &NativeAds::DescribeFields);
     ComponentRegistry::Register<NoAdBtn>("NoAdBtn", &NoAdBtn::DescribeFields);
     ComponentRegistry::Register<NoAdDialog>("NoAdDialog", &NoAdDialog::DescribeFields);
+    ComponentRegistry::Register<TarnAdDialog>("TarnAdDialog", &TarnAdDialog::DescribeFields);
+    TarnAdDialog::Install();
 }
 
 }  // namespace ui

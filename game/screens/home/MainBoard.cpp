@@ -18,6 +18,7 @@
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/screens/settings/SettingDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
@@ -88,7 +89,7 @@ void MainBoard::ShowInstalledButtons() {
         {&spinAnim, true},
         {&signBtn, true},
         {&shopBtn, MissingScreens::HasShop()},
-        {&settingBtn, MissingScreens::HasSetting()},
+        {&settingBtn, true},
         {&photoBtn, MissingScreens::HasTheme()},
         {&guideBtn, MissingScreens::HasGuide()},
     };
@@ -158,7 +159,7 @@ void MainBoard::ShopOnClick() {
 }
 
 void MainBoard::OnsettingOnclick() {
-    MissingScreens::ShowSetting();
+    SettingDialog::Show();
 }
 
 void MainBoard::OnPhotoClick() {

@@ -16,11 +16,11 @@
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
 #include "game/screens/numbers/NCellLine.h"
+#include "game/screens/settings/HelpDialog.h"
 #include "game/services/Services.h"
 
 namespace game::numbers {
@@ -247,7 +247,7 @@ engine::Routine Board::ShowLayers() {
     co_await engine::WaitSeconds(kSlideGap);
     model_->StartPlay();
     shown_ = true;
-    if (Services::Common && !Services::Common->GuideDone) MissingScreens::ShowHelp();
+    if (Services::Common && !Services::Common->GuideDone) ui::HelpDialog::Show();
     clock_ = StartRoutine(Clock());
 }
 

@@ -363,6 +363,7 @@ TEST_F(TNPassUITest, OnTvTheForgotPasswordButtonShowsAQRCodeOfTheResetPage) {
     Config().TVMode = true;
     Config().SupportQRCode = true;
     std::vector<std::string> encoded;
+    TNPassUI::SetQRMaker(nullptr);  // the game installs one at start-up
     TNPassUI* panel = Open(TNPassUIType::Login);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(Shows(panel->goFindPasswordButton)) << "nothing draws the QR code";

@@ -9,6 +9,7 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/settings/EvaluateDialog.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -82,7 +83,6 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     std::vector<int> unlocked;
     int ratings = 0;
     game::MissingScreens::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
-    game::MissingScreens::Set().showRateUs = [&] { ++ratings; };
     for (int level : {5, 6}) {
         Play(level);
         // The puzzle decides the win; its subscribers record it and open the dialog.
@@ -91,6 +91,12 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
         won.level = level;
         won.stars = 2;
         Data()->Puzzle().Events().Raise(won);
+        // The rating request lies over the win dialog when it is due.
+        if (auto* rate = Top<ui::EvaluateDialog>()) {
+            ++ratings;
+            rate->OnCloseClick();
+            Step(0.1f);
+        }
         ASSERT_NE(Top<game::WinDialog>(), nullptr);
         EXPECT_EQ(Top<game::WinDialog>()->star, 2);
         EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);

@@ -39,13 +39,12 @@ class HomeTest : public MenuFixture {
 TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
-    for (const char* hidden :
-         {"Top/GiftBtn", "Top/ShopBtn", "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+    for (const char* hidden : {"Top/GiftBtn", "Top/ShopBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
     for (const char* shown : {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn",
-                              "Top/NoAdBtn", "Top/SpinBtn", "Top/SignBtn"}) {
+                              "Top/NoAdBtn", "Top/SpinBtn", "Top/SignBtn", "Top/SettingBtn"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -196,7 +195,7 @@ TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
     game::Services::Spin->WatchAddTime();  // the wheel rests
     board->CheckSpin(false);
     EXPECT_FALSE(board->SpinAnimating());
-    ASSERT_NE(OpenList(), nullptr);        // covers the home screen, which disables it
+    ASSERT_NE(OpenList(), nullptr);  // covers the home screen, which disables it
     gameclient::EventManager::CanSpin.Trigger();
     EXPECT_FALSE(board->SpinAnimating());
     ui::ModMenu::Ins()->Back(true);
