@@ -1,5 +1,6 @@
 #include "framework/focus/FocusHandlers.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
@@ -15,6 +16,10 @@ bool ClickNode(engine::Node* node) {
     data.pointerPress = engine::Ref<engine::Node>(node);
     handler->OnPointerClick(data);
     return true;
+}
+
+void FocusCancelItem::DescribeFields(engine::FieldTable<FocusCancelItem>& f) {
+    f.Ref("Root", &FocusCancelItem::Root);
 }
 
 void FocusCancelItem::OnEnable() {
