@@ -48,8 +48,9 @@ struct WindowedRun {
 
 // Opens the game's window (OpenGameWindow) and runs frames in it; with a
 // screenshot file, writes a PNG of the window as the last frame left it. Nothing is returned
-// if SDL or the window could not be set up (logged).
+// if SDL or the window could not be set up (logged). With gameControllers, SDL game controllers
+// are opened as they are plugged in and feed the input.
 std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile = {},
-                                       WindowOverlay overlay = {});
+                                       WindowOverlay overlay = {}, bool gameControllers = false);
 
 }  // namespace desktop

@@ -14,6 +14,7 @@ bool ClickNode(engine::Node* node) {
     if (!handler) return false;
     engine::PointerEventData data;
     data.pointerPress = engine::Ref<engine::Node>(node);
+    data.synthetic = true;
     handler->OnPointerClick(data);
     return true;
 }

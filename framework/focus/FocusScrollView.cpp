@@ -146,7 +146,7 @@ FocusItem* FocusScrollViewButton::Search(engine::Vec2 dir, const std::vector<Foc
         SearchCandidate s;
         s.usable = c && c != this && c->IsActive();
         if (s.usable) {
-            s.point = c->GetFocusPos(true);
+            s.point = c->GetFocusPos(true) * (1.0f / kPixelsPerUnit);
             s.sameRoot = c->Root.Get() == Root.Get();
             s.name = c->node()->Name();
             if (auto* other = dynamic_cast<FocusScrollViewButton*>(c)) {
@@ -165,7 +165,7 @@ FocusItem* FocusScrollViewButton::Search(engine::Vec2 dir, const std::vector<Foc
         }
         candidates.push_back(s);
     }
-    const int best = SearchDirection(GetFocusPos(true), dir, candidates,
+    const int best = SearchDirection(GetFocusPos(true) * (1.0f / kPixelsPerUnit), dir, candidates,
                                      {DisWeight, AngleWeight, RootWeight, 0.45f, false});
     return best < 0 ? nullptr : list[static_cast<size_t>(best)];
 }

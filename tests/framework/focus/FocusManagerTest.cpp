@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 #include "framework/focus/FocusHandlers.h"
 #include "framework/focus/FocusItem.h"
 #include "framework/focus/FocusItemKinds.h"
@@ -178,6 +179,26 @@ TEST_F(FocusManagerTest, AnItemWithoutARootIsNotRegisteredAndSaysSo) {
     EXPECT_TRUE(manager_->CanUpdate());
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("Loose"), std::string::npos);
+}
+
+TEST_F(FocusManagerTest, OkPressesOnlyAControlAPointerCouldPress) {
+    Node* screen = Root("Screen");
+    FocusItem* a = Item(screen, "A", {100, 100});
+    auto* image = a->node()->AddComponent<engine::Image>();
+    image->raycastTarget = false;  // takes no hits, as a covered tile
+    Steps(4);
+    manager_->Focus(a);  // a re-selection may rest on it
+    const auto ok = [&] {
+        engine::Input::InjectKey(engine::KeyCode::Return, true);
+        Steps(1);
+        engine::Input::InjectKey(engine::KeyCode::Return, false);
+        Steps(8);
+    };
+    ok();
+    EXPECT_EQ(Clicks(a), 0);
+    image->raycastTarget = true;
+    ok();
+    EXPECT_EQ(Clicks(a), 1);
 }
 
 TEST_F(FocusManagerTest, ReselectionPrefersForcedThenCurrentThenFirstFocus) {
