@@ -89,10 +89,11 @@ void AdService::ShowTip(const std::string& text) {
 }
 
 void AdService::ShowVideo(std::function<void()> finish, std::function<void()> start,
-                          engine::Ref<engine::Object> owner) {
+                          engine::Ref<engine::Object> owner, std::function<void()> failed) {
     AdsModule* ads = Ads();
     if (!ads || !ads->IsVideoReady("")) {
         Tip("Video_Not_Ready");
+        if (failed) failed();
         return;
     }
     const bool owned = static_cast<bool>(owner);
@@ -105,12 +106,13 @@ void AdService::ShowVideo(std::function<void()> finish, std::function<void()> st
             PauseMusic();
             if (start && (!owned || owner)) start();
         },
-        [this, alive, finish, owner, owned, rewarded](const NativeAnswer& result) {
+        [this, alive, finish, owner, owned, rewarded, failed](const NativeAnswer& result) {
             if (!*alive) return;
             ResumeMusic();
             const bool complete = result && (*result)["Status"].OptBool(false);
             if (!complete) {
                 Tip("Video_Not_Complete");
+                if (failed && !*rewarded) failed();
                 return;
             }
             if (*rewarded) return;

@@ -7,6 +7,7 @@
 #include "desktop/ShowTargets.h"
 #include "engine/input/Input.h"
 #include "game/screens/board/GameController.h"
+#include "game/services/Services.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
@@ -14,6 +15,10 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        signedToday_ = false;
+    }
     void PressEscape() {
         pending_ = true;
         Step();
@@ -35,6 +40,15 @@ class BackKeyTest : public MenuFixture {
         });
     }
 
+    // A fresh profile finds the sign-in in front; the key closes it like its close box.
+    void CloseTheDaysSignIn() {
+        Run(0.5f);
+        ASSERT_EQ(Front(), "SignDialog");
+        PressEscape();
+        ASSERT_EQ(Front(), "MainBoard");
+        EXPECT_TRUE(host_->CallsOf("quit").empty());
+    }
+
     std::optional<bool> pending_;
 };
 
@@ -43,16 +57,24 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* show;
         const char* left;  // the front view after one press
     } cases[] = {
-        {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
-        {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
+        {"LevelBoard", "MainBoard"},
+        {"NoAdDialog", "MainBoard"},
+        {"SignDialog", "MainBoard"},
+        {"SpinDialog", "MainBoard"},
+        {"TNPass", "MainBoard"},
+        {"GameBoard", "PauseDialog"},
+        {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.
         {"ReviveDialog", "LoseDialog"},
         // No close, back or resume control: the key does nothing.
-        {"WinDialog", "WinDialog"},        {"LoseDialog", "LoseDialog"},
+        {"WinDialog", "WinDialog"},
+        {"LoseDialog", "LoseDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();
+    CloseTheDaysSignIn();
+    game::Services::Common->Level = 5;  // past the tutorial, whose views have no back control
     for (const auto& c : cases) {
         SCOPED_TRACE(c.show);
         const desktop::ShowTarget* target = desktop::FindShowTarget(c.show);
@@ -69,8 +91,21 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
     }
 }
 
+TEST_F(BackKeyTest, EscapeLeavesTheTutorialOverTheBoardInPlace) {
+    BootWithKeys();
+    const desktop::ShowTarget* board = desktop::FindShowTarget("GameBoard");
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(desktop::OpenShowTarget(*board));  // level 1 of a new player
+    Run(1.5f);
+    ASSERT_EQ(Front(), "GuideBoard");
+    PressEscape();
+    EXPECT_EQ(Front(), "GuideBoard");
+    EXPECT_TRUE(host_->CallsOf("quit").empty());
+}
+
 TEST_F(BackKeyTest, OnTheHomeScreenEscapeAsksTheHostToQuit) {
     BootWithKeys();
+    CloseTheDaysSignIn();
     PressEscape();
     EXPECT_EQ(host_->CallsOf("quit").size(), 1u);
     EXPECT_EQ(Front(), "MainBoard");

@@ -40,7 +40,7 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     engine::Ref<FloorController> floorController;
     engine::Ref<ProgressBar> progressbar;
     engine::Ref<engine::Node> refreshIcon;
-    std::vector<engine::Ref<engine::Node>> game_board_guide_pos;
+    std::vector<engine::Ref<engine::Node>> game_board_guide_pos;  // undo, hint, shuffle, board
     engine::Ref<engine::Node> piggyButton;  // shown only when the piggy bank exists
     engine::TweenHandle _tween;
     int _level = 0;
@@ -82,7 +82,6 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     static void GuideKey(const char* key);
     static void NoProp(ItemType type);
     void ShakeButton(engine::Node* button);
-    std::vector<engine::Rect> GuideRects() const;
 
     std::vector<int> listeners_;
     bool shuffling_ = false;

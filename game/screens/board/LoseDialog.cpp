@@ -8,6 +8,7 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -27,7 +28,7 @@ void LoseDialog::Show() {
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
     EntryPoints::PlayEffect("Audio/lose");
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
     if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
@@ -42,7 +43,7 @@ void LoseDialog::OnAgainClick() {
 }
 
 void LoseDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void LoseDialog::OnThemeClick() {

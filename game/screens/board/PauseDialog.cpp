@@ -10,6 +10,7 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
@@ -49,7 +50,7 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
     if (engine::Node* n = themeButton.Get()) n->SetActive(MissingScreens::HasTheme());
     if (engine::Node* n = helpButton.Get()) n->SetActive(MissingScreens::HasHelp());
-    if (engine::Node* n = spinButton.Get()) n->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* n = spinButton.Get()) n->SetActive(true);
 }
 
 void PauseDialog::OnUIClose() {
@@ -98,7 +99,7 @@ void PauseDialog::OnHelpClick() {
     MissingScreens::ShowHelp();
 }
 void PauseDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void PauseDialog::DescribeFields(engine::FieldTable<PauseDialog>& f) {

@@ -8,6 +8,7 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -43,7 +44,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     }
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
     if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
@@ -63,7 +64,7 @@ void WinDialog::OnNextClick() {
 }
 
 void WinDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void WinDialog::OnThemeClick() {

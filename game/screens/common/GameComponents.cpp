@@ -15,12 +15,15 @@
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
+#include "game/screens/account/AccountScreens.h"
 #include "game/screens/board/ScreenComponents.h"
 #include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
+#include "game/screens/daily/DailyComponents.h"
+#include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
 
@@ -59,7 +62,10 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
+    ui::RegisterGuideComponents();
+    ui::RegisterAccountScreens();
 }
 
 }  // namespace game

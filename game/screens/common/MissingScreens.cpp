@@ -53,35 +53,11 @@ auto Call(const F& handler, std::string_view what, void (*log)(std::string_view)
 void MissingScreens::ShowShop(ItemType type) {
     Call(Current().showShop, "shop", LogMissing, type);
 }
-void MissingScreens::ShowGuideBoard() {
-    Call(Current().showGuideBoard, "tutorial board", LogMissing);
-}
-bool MissingScreens::IsGuideShown() {
-    return Call(Current().isGuideShown, "tutorial step", LogMissing);
-}
-void MissingScreens::CloseGuide() {
-    Call(Current().closeGuide, "tutorial step", LogMissing);
-}
-void MissingScreens::GuideNovice(int level) {
-    Call(Current().guideNovice, "tutorial", LogMissing, level);
-}
-void MissingScreens::InjectGuidePosRect(const std::vector<engine::Rect>& rects) {
-    Call(Current().injectGuidePosRect, "tutorial highlight", LogMissing, rects);
-}
 void MissingScreens::ShowPiggyBank() {
     Call(Current().showPiggyBank, "piggy bank", LogMissing);
 }
 void MissingScreens::ShowRateUs() {
     Call(Current().showRateUs, "rate-us dialog", LogMissing);
-}
-void MissingScreens::ShowSpin() {
-    Call(Current().showSpin, "spin dialog", LogMissing);
-}
-bool MissingScreens::SpinCanSpin() {
-    return Call(Current().canSpin, "spin rule", LogMissing);
-}
-void MissingScreens::ShowSign() {
-    Call(Current().showSign, "sign-in dialog", LogMissing);
 }
 void MissingScreens::ShowGift() {
     Call(Current().showGift, "gift dialog", LogMissing);

@@ -1,6 +1,6 @@
 #pragma once
 // MissingScreens: the calls into screens this game does not have yet: the shop, the tutorial,
-// the piggy bank, the spin, sign-in, gift, theme, help, settings, get-coin and rate-us dialogs,
+// the piggy bank, the gift, theme, help, settings, get-coin and rate-us dialogs,
 // the skin and theme unlocks, the tried skin and the tutorial's highlight rects. A screen, once
 // it exists, installs its handler here at start-up and its callers then call it directly. A call
 // without a handler logs once and does nothing (a query answers "no"); a button that would open
@@ -19,16 +19,8 @@ class MissingScreens {
   public:
     struct Handlers {
         std::function<void(ItemType)> showShop;  // ShopDialog.Show(kind); None from the home
-        std::function<void()> showGuideBoard;    // GuideBoard.Show
-        std::function<bool()> isGuideShown;      // GuideBoard.Ins exists
-        std::function<void()> closeGuide;        // the shown guide step
-        std::function<void(int level)> guideNovice;  // GuideControllers.ins.Novice(level)
-        std::function<void(const std::vector<engine::Rect>&)> injectGuidePosRect;
         std::function<void()> showPiggyBank;
         std::function<void()> showRateUs;
-        std::function<void()> showSpin;
-        std::function<bool()> canSpin;  // SpinService.CanSpin
-        std::function<void()> showSign;
         std::function<void()> showGift;     // GiftDialog.Show
         std::function<void()> showSetting;  // SettingDialog.Show
         std::function<void()> showTheme;
@@ -43,26 +35,16 @@ class MissingScreens {
 
     // Whether a screen is there to open (its button is shown).
     static bool HasShop() { return static_cast<bool>(Set().showShop); }
-    static bool HasGuide() { return static_cast<bool>(Set().guideNovice); }
+    static bool HasGuide() { return false; }  // the older guide: in no scene of the game
     static bool HasPiggyBank() { return static_cast<bool>(Set().showPiggyBank); }
-    static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
-    static bool HasSign() { return static_cast<bool>(Set().showSign); }
     static bool HasGift() { return static_cast<bool>(Set().showGift); }
     static bool HasSetting() { return static_cast<bool>(Set().showSetting); }
     static bool HasTheme() { return static_cast<bool>(Set().showTheme); }
     static bool HasHelp() { return static_cast<bool>(Set().showHelp); }
 
     static void ShowShop(ItemType type);
-    static void ShowGuideBoard();
-    static bool IsGuideShown();
-    static void CloseGuide();
-    static void GuideNovice(int level);
-    static void InjectGuidePosRect(const std::vector<engine::Rect>& rects);
     static void ShowPiggyBank();
     static void ShowRateUs();
-    static void ShowSpin();
-    static bool SpinCanSpin();
-    static void ShowSign();
     static void ShowGift();
     static void ShowSetting();
     static void ShowTheme();

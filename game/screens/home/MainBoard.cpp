@@ -13,6 +13,8 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
@@ -83,9 +85,12 @@ void MainBoard::OnDisable() {
 
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
-        {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
-        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, MissingScreens::HasSetting()},
-        {&photoBtn, MissingScreens::HasTheme()}, {&guideBtn, MissingScreens::HasGuide()},
+        {&spinAnim, true},
+        {&signBtn, true},
+        {&shopBtn, MissingScreens::HasShop()},
+        {&settingBtn, MissingScreens::HasSetting()},
+        {&photoBtn, MissingScreens::HasTheme()},
+        {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -104,7 +109,7 @@ void MainBoard::CheckSpin(bool timeCountEnd) {
         spinsToday = game::Services::Today->GetValue<int>(game::TodayType::SpinCount, 0);
     }
     bool flag = spinsToday < game::MiscConfig::SpinCount;
-    if (!timeCountEnd) flag = flag && MissingScreens::SpinCanSpin();
+    if (!timeCountEnd) flag = flag && game::Services::Spin && game::Services::Spin->CanSpin();
     spinAnimating_ = flag;
     if (spinRedPoint) spinRedPoint->SetActive(flag);
 }
@@ -133,11 +138,11 @@ void MainBoard::OnMenuClick() {
 }
 
 void MainBoard::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    SpinDialog::Show();
 }
 
 void MainBoard::OnSignClick() {
-    MissingScreens::ShowSign();
+    SignDialog::Show();
 }
 
 void MainBoard::GiftOnClick() {
@@ -164,9 +169,9 @@ void MainBoard::OnMoreGameClick() {
     if (Client* client = Client::Ins(); client && client->Native) client->Native->MoreGame();
 }
 
-void MainBoard::GiodeShow() {
-    MissingScreens::GuideNovice(ShownLevel());
-}
+// The older guide that answered this button is in no scene of the game, so nothing opens and
+// the button stays hidden (MissingScreens::HasGuide).
+void MainBoard::GiodeShow() {}
 
 void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
     f.Ref("spinAnim", &MainBoard::spinAnim);

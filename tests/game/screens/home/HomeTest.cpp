@@ -39,13 +39,13 @@ class HomeTest : public MenuFixture {
 TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
-    for (const char* hidden : {"Top/SpinBtn", "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn",
-                               "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+    for (const char* hidden :
+         {"Top/GiftBtn", "Top/ShopBtn", "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
-    for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn"}) {
+    for (const char* shown : {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn",
+                              "Top/NoAdBtn", "Top/SpinBtn", "Top/SignBtn"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -192,7 +192,10 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
 TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
     ui::MainBoard* board = Boot();
     ASSERT_GT(game::MiscConfig::SpinCount, 0);
-    EXPECT_FALSE(board->SpinAnimating());  // no spin rule: CanSpin is false
+    EXPECT_TRUE(board->SpinAnimating());   // a fresh profile may spin
+    game::Services::Spin->WatchAddTime();  // the wheel rests
+    board->CheckSpin(false);
+    EXPECT_FALSE(board->SpinAnimating());
     ASSERT_NE(OpenList(), nullptr);        // covers the home screen, which disables it
     gameclient::EventManager::CanSpin.Trigger();
     EXPECT_FALSE(board->SpinAnimating());
