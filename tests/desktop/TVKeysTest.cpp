@@ -108,6 +108,11 @@ class TVKeysTest : public ::testing::Test {
         return focused_ == target;
     }
 
+    // Reads what the start-up shows until it has been quiet for two seconds.
+    void Settle(RunningProgram& game) {
+        while (auto line = NextUi(game, 2.0)) Note(*line);
+    }
+
     bool Opened(const std::string& view) const {
         for (const std::string& v : opened_)
             if (v == view) return true;
@@ -136,8 +141,17 @@ const char* TowardTheTiles(const std::string& focus) {
 
 TEST_F(TVKeysTest, KeysAlonePlayALevelFromHomeAndBack) {
     RunningProgram game(Flags(true));
-    ASSERT_TRUE(WaitFor(game, "ui: focus MainBoard/Center/GameBtn", 120)) << game.Output();
+    ASSERT_TRUE(WaitFor(game, "ui: open MainBoard", 120)) << game.Output();
     ASSERT_TRUE(FindWindow(game)) << "no window of the program";
+    Settle(game);
+    // The day's sign-in offer comes up over the home screen on a first start: Back declines it.
+    if (Opened("SignDialog")) {
+        ASSERT_EQ(focused_, "SignDialog/Panel/Btns/Sign") << trace_;
+        Key("Escape");
+        ASSERT_TRUE(WaitFor(game, "ui: close SignDialog")) << trace_;
+    }
+    if (focused_.rfind("MainBoard/", 0) != 0) ASSERT_TRUE(WaitFor(game, "ui: focus MainBoard/"));
+    ASSERT_EQ(focused_, "MainBoard/Center/GameBtn") << trace_;
 
     // Home screen: down to the level list's button, Enter opens the list on the current level.
     ASSERT_TRUE(MoveFocusTo(game, "MainBoard/Bottom/MenuBtn", {"Down"})) << trace_;
@@ -208,6 +222,7 @@ TEST_F(TVKeysTest, WithoutTVModeKeysMoveNoFocus) {
     RunningProgram game(Flags(false));
     ASSERT_TRUE(WaitFor(game, "ui: open MainBoard", 120)) << game.Output();
     ASSERT_TRUE(FindWindow(game)) << "no window of the program";
+    Settle(game);
     for (const char* key : {"Down", "Right", "Return"}) Key(key);
     EXPECT_FALSE(NextUi(game, 2.0).has_value()) << trace_;  // no focus, no level list
     ::kill(game.Pid(), SIGTERM);
