@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
@@ -20,7 +21,6 @@
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/guide/GuideBoard.h"
 #include "game/screens/guide/GuideTargets.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
@@ -56,7 +56,7 @@ void GameBoard::Show() {
     DataController* data = DataController::Instance();
     data->HoldGame(GateReason::Starting);
     kitbase::Tools::ClearPool();
-    data->isingame = true;
+    data->SetInGame(true);
     MenuStack* menu = MenuStack::Ins();
     if (!menu) {
         engine::Log::Error("[GameBoard] no menu stack");
@@ -66,7 +66,7 @@ void GameBoard::Show() {
         menu->Cover(std::vector<std::string>{kPath}, false,
                     kitbase::ui::UIArgs(data->PlayedLevel()));
     } catch (const std::exception& e) {
-        data->isingame = false;
+        data->SetInGame(false);
         engine::Log::Error(std::string("[GameBoard] ") + e.what());
     }
 }
@@ -108,7 +108,7 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 }
 
 void GameBoard::OnUIClose() {
-    DataController::Instance()->isingame = false;
+    DataController::Instance()->SetInGame(false);
     SingleUiBehaviour<GameBoard>::OnUIClose();
 }
 
@@ -138,7 +138,7 @@ void GameBoard::OnApplicationPause(bool paused) {
     if (paused) return;
     DataController* data = DataController::Instance();
     MenuStack* menu = MenuStack::Ins();
-    if (!data->isingame || !data->IsGameStart() || Ins() != this || !menu) return;
+    if (!data->IsInGame() || !data->IsGameStart() || Ins() != this || !menu) return;
     auto top = menu->TopGroup();
     if (!top) return;
     for (const auto& item : top->items) {
@@ -156,7 +156,7 @@ void GameBoard::ApplyBackground() {
 }
 
 void GameBoard::OnRevive() {
-    EntryPoints::PlayEffect("Audio/revive");
+    AudioManager::PlayEffect("Audio/revive");
     if (StoreCellController* tray = cellController.Get()) {
         for (int i = 0; i < 3; ++i) tray->RevokeLast();
     }
@@ -170,7 +170,7 @@ void GameBoard::GuideKey(const char* key) {
 }
 
 void GameBoard::NoProp(ItemType type) {
-    EntryPoints::PlayEffect("Audio/nomoney");
+    AudioManager::PlayEffect("Audio/nomoney");
     ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
     MissingScreens::ShowShop(type);
 }
@@ -194,7 +194,7 @@ void GameBoard::Tip() {
     }
     if (DataController::Instance()->SearchThree4Eliminate()) {
         Spend(ItemType::Tips);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         gameclient::StatEvent::Use_Seek_Rune.Trigger(LevelEntry(_level));
         return;
     }
@@ -212,7 +212,7 @@ void GameBoard::Revoke() {
     if (tray && tray->Revoke()) {
         gameclient::StatEvent::Use_Back_Rune.Trigger(LevelEntry(_level));
         Spend(ItemType::Revoke);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         return;
     }
     ui::CommonTip::Show(LocalizedUtil::T("wukenicaozuo"));
@@ -230,7 +230,7 @@ void GameBoard::ResetBoard() {
     Shuffle();
     gameclient::StatEvent::Use_Transform_Rune.Trigger(LevelEntry(_level));
     Spend(ItemType::Refresh);
-    EntryPoints::PlayEffect("Audio/prop");
+    AudioManager::PlayEffect("Audio/prop");
 }
 
 void GameBoard::Shuffle() {

@@ -5,11 +5,11 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -19,9 +19,9 @@ void WinDialog::Show(int star) {
     if (!Open(kPath, kitbase::ui::UIArgs(star))) return;
     GameEndInter("win");
     data->SetGameStart(false);
-    data->isingame = false;
+    data->SetInGame(false);
     gameclient::StatEvent::Level_Success.Trigger(kitbase::json::JObject{
-        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime())}});
     Services::SaveServices();  // the level has ended: its result is on disk
 }
 
@@ -30,10 +30,9 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     star = s;
     DataController* data = DataController::Instance();
     const int level = PlayedLevel();
-    EntryPoints::PlayEffect("Audio/win");
+    AudioManager::PlayEffect("Audio/win");
     if (!Other()) {
-        if (Services::Common) Services::Common->SetLevel(level, star);
-        MissingScreens::UnlockByLevel(level);
+        // The profile has recorded the tile board's win when the puzzle decided it.
         if (data->ShouldEvaluate()) {
             MissingScreens::ShowRateUs();
             data->ChangeEvaluteLevel();

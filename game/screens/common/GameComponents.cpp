@@ -17,8 +17,8 @@
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/account/AccountScreens.h"
 #include "game/screens/board/ScreenComponents.h"
-#include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
+#include "game/screens/common/Black.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
@@ -45,10 +45,9 @@ void RegisterGameComponents() {
                                                        kitbase::ui::QuadMask::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",
                                                         kitbase::ui::PotSprite::DescribeFields);
-    ComponentRegistry::Register<kitbase::ui::RawImagePot>(
-        "RawImagePot", kitbase::ui::RawImagePot::DescribeFields);
-    ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect",
-                                                                  [](auto&) {});
+    ComponentRegistry::Register<kitbase::ui::RawImagePot>("RawImagePot",
+                                                          kitbase::ui::RawImagePot::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect");
     ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
     ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
     ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);

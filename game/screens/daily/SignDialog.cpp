@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/screens/menu/MenuGroups.h"
 #include "game/screens/menu/ModMenu.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 #include "game/services/SignData.h"
 #include "json/JObject.h"
@@ -28,7 +28,7 @@ void SignDialog::Show() {
         engine::Log::Error(std::string("[SignDialog] ") + e.what());
         return;
     }
-    game::EntryPoints::PlayEffect("Audio/dialog");
+    game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void SignDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -137,7 +137,7 @@ void SignDialog::OnCloseClick() {
 void SignDialog::OnUIClose() {
     shown_ = false;
     UIBehaviour::OnUIClose();
-    game::EntryPoints::PlayEffect("Audio/dialog");
+    game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 void SignDialog::DescribeFields(engine::FieldTable<SignDialog>& f) {

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace ui {
 
@@ -42,7 +42,7 @@ void SignItem::SetTick() {
 }
 
 void SignItem::ShowReward(int coins) {
-    game::EntryPoints::PlayEffect("Audio/getmoney");
+    game::AudioManager::PlayEffect("Audio/getmoney");
     CommonTip::Show(LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK", coins));
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/board/ProgressBar.h"
 #include "game/screens/board/PropButtonAnim.h"
 #include "game/screens/guide/GuideBoard.h"
+#include "tests/game/puzzle/TilePuzzleProbe.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -48,11 +49,11 @@ TEST_F(BoardTest, HintCoolsDownForAThirdOfASecondAndShuffleForFourSeconds) {
         ++taps;
         Step(0.4f);
     }
-    const int before = Data()->eliminateAreaOccupation;
+    const int before = Data()->Puzzle().Occupation();
     ASSERT_GE(before, 2);
     board->Revoke();
     board->Revoke();
-    EXPECT_EQ(Data()->eliminateAreaOccupation, before - 2);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), before - 2);
     EXPECT_EQ(StatCount("Use_Back_Rune"), 2);
 
     Step(0.5f);
@@ -84,12 +85,12 @@ TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
         SetItems(c.kind, 0);
         shops.clear();
         ClearTip();
-        const int occupied = Data()->eliminateAreaOccupation;
+        const int occupied = Data()->Puzzle().Occupation();
         (Board()->*c.press)();
         EXPECT_EQ(shops, std::vector<ItemType>{c.kind});
         EXPECT_EQ(ShownTip(), T("daojubuzu"));
         EXPECT_EQ(Items(c.kind), 0);
-        EXPECT_EQ(Data()->eliminateAreaOccupation, occupied);
+        EXPECT_EQ(Data()->Puzzle().Occupation(), occupied);
         EXPECT_TRUE(Data()->IsGameStart());  // no shuffle started
         Step(4.1f);                          // past every cool-down
     }
@@ -164,12 +165,12 @@ TEST_F(BoardTest, StarsFollowTheClock) {
         int stars;
     } cases[] = {{100, 3}, {70, 3}, {69, 2}, {40, 2}, {39.9f, 1}, {0, 1}, {100, 3}};
     for (const auto& c : cases) {
-        Data()->time = c.clock;
+        game::TilePuzzleProbe::SetTime(Data()->Puzzle(), c.clock);
         bar->RefreshView();
         EXPECT_EQ(Board()->GetFinalStars(), c.stars) << c.clock;
     }
     // The fill follows within its 0.1 s tween.
-    Data()->time = 50;
+    game::TilePuzzleProbe::SetTime(Data()->Puzzle(), 50);
     bar->RefreshView();
     Step(0.15f);
     EXPECT_NEAR(bar->sliderfg->fillAmount(), 0.5f, 0.05f);
@@ -191,13 +192,13 @@ TEST_F(BoardTest, LayersAreBuiltGreyWhereCoveredAndDrawnTopRowFirst) {
             ++tiles;
             EXPECT_LE(c->y, lastRow) << "layer " << i + 1;
             lastRow = c->y;
-            const bool covered = Data()->levelData->IsCellCovered(c->x, c->y, c->level);
+            const bool covered = Data()->Puzzle().LevelData()->IsCellCovered(c->x, c->y, c->level);
             EXPECT_EQ(c->IsLit(), !covered) << c->x << "," << c->y << "," << c->level;
             EXPECT_EQ(layer->GetChild(k)->anchoredPosition,
                       engine::Vec2(c->x * 120.0f + 60.0f, c->y * 110.0f + 60.0f));
         }
     }
-    EXPECT_EQ(tiles, Data()->squareLeft);
+    EXPECT_EQ(tiles, Data()->Puzzle().SquareLeft());
 }
 
 TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
@@ -283,11 +284,11 @@ TEST_F(BoardTest, APointerClickTakesTheLitTileUnderItUnlessADialogCoversTheBoard
     game::PauseDialog::Show(false);
     Data()->SetGameStart(true);  // only the dim layer stands between the pointer and the tile
     engine::EventSystem::ClickAt(centre(tile));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
     Top<game::PauseDialog>()->OnResumeClick();
     Step(0.1f);
     engine::EventSystem::ClickAt(centre(tile));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 1);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 1);
     EXPECT_FALSE(tile->node()->ActiveSelf());
 }
 
