@@ -47,7 +47,7 @@ class BoardFocusTest : public ScreensFixture {
     }
     std::string Tray() {
         std::string out;
-        for (int i = 0; i < Data()->eliminateAreaLength; ++i) {
+        for (int i = 0; i < Data()->Puzzle().TrayLength(); ++i) {
             auto* c = Board()->cellController->Slot(i);
             out += c && c->GetSprite() ? c->GetSprite()->name + " " : std::string("- ");
         }
