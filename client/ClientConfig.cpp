@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kAssetName = "ClientConfig";
 
+bool tvModeForRun = false;
+
 // The packaged text asset. It will load through the resource manager (downloaded files first)
 // once that lands; until then it comes straight from the packaged assets.
 std::optional<std::string> LoadTextAsset(std::string_view name) {
@@ -54,13 +56,18 @@ std::unique_ptr<ClientConfig> ClientConfig::Load() {
                            "; every setting keeps its default");
         config->ListenForServerConfig();
     }
+    if (tvModeForRun) config->TVMode = true;
     return config;
+}
+
+void ClientConfig::SetTVModeForRun(bool on) {
+    tvModeForRun = on;
 }
 
 void ClientConfig::Set(const JObject& data) {
     Version = data["Version"].OptString();
     VersionCode = data["VersionCode"].OptInt(0);
-    TVMode = data["TVMode"].OptBool(false);
+    TVMode = tvModeForRun || data["TVMode"].OptBool(false);
     Log = data["Log"].OptBool(false);
     ShowFPS = data["ShowFPS"].OptBool(false);
     VangoAppID = data["VangoAppID"].OptString();

@@ -29,6 +29,9 @@ class ClientConfig : public kitbase::json::IToJson, public IBuildConfig {
     // JSON object, is logged once and leaves every field at its default; the server layer is
     // still listened for.
     static std::unique_ptr<ClientConfig> Load();
+    // TV mode for every config loaded from now on, whatever the packaged asset says (the
+    // harness's --tv); false leaves the asset's value.
+    static void SetTVModeForRun(bool on);
     // Reads the six packaged keys and starts listening for the platform's configuration.
     void Set(const kitbase::json::JObject& data) override;
 

@@ -146,12 +146,15 @@ int64_t RunHeadless(int64_t frames) {
 
 std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile,
                                        WindowOverlay overlay,
-                                       std::function<uint64_t()> overlayState) {
+                                       std::function<uint64_t()> overlayState,
+                                       bool gameControllers) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our handlers take the quit path
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error(std::string("[Tilestack] SDL video could not start: ") + SDL_GetError());
         return std::nullopt;
     }
+    if (gameControllers && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log::Warning(std::string("[Tilestack] no game controllers: ") + SDL_GetError());
     SDL_Window* window = OpenGameWindow();
     std::unique_ptr<engine::SdlRenderer> renderer =
         window ? engine::SdlRenderer::Create(window) : nullptr;
@@ -244,6 +247,7 @@ std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screen
     engine::UISystem::Install(nullptr);
     renderer.reset();
     SDL_DestroyWindow(window);
+    engine::Input::Reset();  // closes the controllers while SDL is still up
     SDL_Quit();  // all of SDL, so that its D-Bus connection is released too
     return run;
 }

@@ -54,9 +54,11 @@ struct WindowedRun {
 // screenshot file, writes a PNG of the window as the last frame left it. Nothing is returned
 // if SDL or the window could not be set up (logged).
 // overlayState: a number that changes whenever the overlay would draw something else, so that
-// an unchanged frame under it need not be presented.
+// an unchanged frame under it need not be presented. With gameControllers, SDL game controllers
+// are opened as they are plugged in and feed the input.
 std::optional<WindowedRun> RunWindowed(int64_t frames, const std::string& screenshotFile = {},
                                        WindowOverlay overlay = {},
-                                       std::function<uint64_t()> overlayState = {});
+                                       std::function<uint64_t()> overlayState = {},
+                                       bool gameControllers = false);
 
 }  // namespace desktop

@@ -90,6 +90,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (flag == "--trace-ui") {
             o.traceUi = true;
+        } else if (flag == "--tv") {
+            o.tv = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return result;
         } else {
@@ -123,6 +125,9 @@ std::string Usage(std::string_view program) {
         "                    view the stacks open and close\n"
         "  --clock YYYY-MM-DDTHH:MM\n"
         "                    the game's clock starts at that local time and runs on from there\n"
+        "  --tv              TV mode for this run: arrows or a game controller move a focus\n"
+        "                    pointer between the controls, Enter or A presses, Escape or B\n"
+        "                    goes back\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -23,6 +23,7 @@ struct Options {
     std::string show;              // --show NAME: that dialog or page opens (ShowTargets)
     bool traceUi = false;          // --trace-ui: one line per view opened or closed
     std::string clock;             // --clock YYYY-MM-DDTHH:MM: the local time the clock starts at
+    bool tv = false;               // --tv: TV mode for this run (focus navigation by keys)
     bool help = false;             // --help
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/FocusTrace.h"
 #include "desktop/HomeShortcut.h"
 #include "desktop/InstallCheck.h"
 #include "desktop/MainLoop.h"
@@ -13,6 +14,7 @@
 #include "desktop/StartClock.h"
 #include "desktop/host/AdOverlay.h"
 #include "desktop/host/DesktopHost.h"
+#include "client/ClientConfig.h"
 #include "engine/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
+#include "framework/focus/FocusManager.h"
 #include "framework/ui/stack/UIStack.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
@@ -100,12 +103,16 @@ int main(int argc, char** argv) {
         engine::Log::Warning("[Tilestack] the data folder cannot be locked (" +
                              folderLock.Problem() + ")");
     game::RegisterGameComponents();
+    if (options.tv) gameclient::ClientConfig::SetTVModeForRun(true);
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();
     RegisterScenes();
     if (options.traceUi) {
         kitbase::ui::UIStack::SetViewObserver([](bool opened, const std::string& name) {
             std::cout << "ui: " << (opened ? "open " : "close ") << name << std::endl;
+        });
+        kitbase::focus::FocusManager::SetFocusObserver([](kitbase::focus::FocusItem* item) {
+            std::cout << "ui: focus " << desktop::FocusPath(item) << std::endl;
         });
     }
     engine::SceneManager::LoadScene(kFirstScene);
@@ -122,7 +129,8 @@ int main(int argc, char** argv) {
     } else if (auto ran = desktop::RunWindowed(options.frames, options.screenshot,
                                                [host](SDL_Renderer* renderer) {
                                                    desktop::AdOverlay::Frame(*host, renderer);
-                                               })) {
+                                               },
+                                               {}, options.tv)) {
         frames = ran->frames;
         if (ran->screenshotFailed) exitCode = 1;
     } else {

@@ -1,5 +1,6 @@
 #include "framework/focus/FocusHandlers.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
@@ -13,8 +14,13 @@ bool ClickNode(engine::Node* node) {
     if (!handler) return false;
     engine::PointerEventData data;
     data.pointerPress = engine::Ref<engine::Node>(node);
+    data.synthetic = true;
     handler->OnPointerClick(data);
     return true;
+}
+
+void FocusCancelItem::DescribeFields(engine::FieldTable<FocusCancelItem>& f) {
+    f.Ref("Root", &FocusCancelItem::Root);
 }
 
 void FocusCancelItem::OnEnable() {

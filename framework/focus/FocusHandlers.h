@@ -4,6 +4,7 @@
 // Back away from screens below the topmost focus root. EnableOnFocusable and
 // DisableOnFocusable show their node only with focus navigation on / off.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,6 +18,8 @@ bool ClickNode(engine::Node* node);
 class FocusCancelItem : public engine::Behaviour {
   public:
     engine::Ref<FocusRoot> Root;  // found from the parents two frames after enabling
+
+    static void DescribeFields(engine::FieldTable<FocusCancelItem>& f);
 
     void OnBackDown() {}
     void OnBackUp();

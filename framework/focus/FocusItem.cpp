@@ -142,7 +142,7 @@ FocusItem* FocusItem::Search(engine::Vec2 dir, const std::vector<FocusItem*>& li
         SearchCandidate s;
         s.usable = usable;
         if (usable) {
-            s.point = c->GetFocusPos(true);
+            s.point = c->GetFocusPos(true) * (1.0f / kPixelsPerUnit);
             const bool sibling = c->node()->Parent() == node()->Parent();
             const bool child = c->node()->Parent() == node();
             s.alignedBonus = sibling || child ? 1500.0f : 0.0f;
@@ -151,7 +151,7 @@ FocusItem* FocusItem::Search(engine::Vec2 dir, const std::vector<FocusItem*>& li
         }
         candidates.push_back(s);
     }
-    const int best = SearchDirection(GetFocusPos(true), dir, candidates,
+    const int best = SearchDirection(GetFocusPos(true) * (1.0f / kPixelsPerUnit), dir, candidates,
                                      {DisWeight, AngleWeight, RootWeight, Dot, true});
     return best < 0 ? nullptr : list[static_cast<size_t>(best)];
 }
@@ -162,7 +162,9 @@ void FocusItem::SendClick() {
 
 void FocusItem::DoPointerClick() {
     FocusManager* manager = FocusManager::Ins();
-    if (IsShowEffect && manager->ClickEnable) SendClick();
+    // A control a pointer could not press (no hits, grey, hidden) is not pressed by OK either:
+    // the focus may rest on one after a re-selection.
+    if (IsShowEffect && manager->ClickEnable && IsActive()) SendClick();
     manager->SetCanUpdate(true);
     TakeFirstFocus();
 }

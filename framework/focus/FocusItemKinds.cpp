@@ -95,7 +95,7 @@ void FocusItemPress::OnPointerUp() {
 }
 
 void FocusItemPress::PressClick() {
-    if (blocked_) return;
+    if (blocked_ || !IsActive()) return;
     SendClick();
     FocusManager::Ins()->SetCanUpdate(true);
     TakeFirstFocus();

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/InputField.h"
@@ -19,12 +20,28 @@ class FocusItemMulti : public FocusItem {
   public:
     std::vector<engine::Ref<FocusItem>> Lefts, Rights, Ups, Downs;
 
+    static void DescribeFields(engine::FieldTable<FocusItemMulti>& f) {
+        FocusItem::DescribeFields(f);
+        f.List("Lefts", &FocusItemMulti::Lefts);
+        f.List("Rights", &FocusItemMulti::Rights);
+        f.List("Ups", &FocusItemMulti::Ups);
+        f.List("Downs", &FocusItemMulti::Downs);
+    }
+
     FocusItem* Get(FocusDirType dir, const std::vector<FocusItem*>* list) override;
 };
 
 class FocusItemWithExcept : public FocusItem {
   public:
     std::vector<engine::Ref<FocusItem>> LeftExcept, RightExcept, UpExcept, DownExcept;
+
+    static void DescribeFields(engine::FieldTable<FocusItemWithExcept>& f) {
+        FocusItem::DescribeFields(f);
+        f.List("LeftExcept", &FocusItemWithExcept::LeftExcept);
+        f.List("RightExcept", &FocusItemWithExcept::RightExcept);
+        f.List("UpExcept", &FocusItemWithExcept::UpExcept);
+        f.List("DownExcept", &FocusItemWithExcept::DownExcept);
+    }
 
     FocusItem* Get(FocusDirType dir, const std::vector<FocusItem*>* list) override;
 };
@@ -33,6 +50,12 @@ class FocusItemPress : public FocusItem {
   public:
     float needWaitforSec = 0.3f;
     int perSec = 15;
+
+    static void DescribeFields(engine::FieldTable<FocusItemPress>& f) {
+        FocusItem::DescribeFields(f);
+        f.Float("needWaitforSec", &FocusItemPress::needWaitforSec);
+        f.Int("perSec", &FocusItemPress::perSec);
+    }
 
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -52,6 +75,11 @@ class FocusItemPress : public FocusItem {
 class FocusInputItem : public FocusItem {
   public:
     engine::Ref<engine::InputField> inputItem;
+
+    static void DescribeFields(engine::FieldTable<FocusInputItem>& f) {
+        FocusItem::DescribeFields(f);
+        f.Ref("inputItem", &FocusInputItem::inputItem);
+    }
 
     void OnFocused() override;
     void OnLostFocuse() override;

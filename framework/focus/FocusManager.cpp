@@ -1,6 +1,7 @@
 #include "framework/focus/FocusManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,11 @@
 namespace kitbase::focus {
 
 engine::Ref<FocusManager> FocusManager::ins_;
+std::function<void(FocusItem*)> FocusManager::observer_;
+
+void FocusManager::SetFocusObserver(std::function<void(FocusItem*)> observer) {
+    observer_ = std::move(observer);
+}
 
 FocusManager* FocusManager::Ins() {
     if (FocusManager* m = ins_.Get()) return m;
@@ -167,6 +173,7 @@ void FocusManager::Focus(FocusItem* item) {
     if (item == current_.Get()) return;
     if (FocusItem* old = current_.Get()) old->OnLostFocuse();
     current_ = engine::Ref<FocusItem>(item);
+    if (observer_) observer_(item);
     if (item) {
         item->OnFocused();
         if (OnGetFocus) OnGetFocus(item);

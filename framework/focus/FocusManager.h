@@ -75,6 +75,9 @@ class FocusManager : public engine::Behaviour {
 
     bool NeedsUpdate() const { return needUpdate_; }
 
+    // Told of every change of the focused item (null: none), for tracing a run.
+    static void SetFocusObserver(std::function<void(FocusItem*)> observer);
+
   protected:
     void Awake() override;
     void LateUpdate() override;
@@ -90,6 +93,7 @@ class FocusManager : public engine::Behaviour {
     engine::Routine FocusLater(engine::Ref<FocusItem> item, bool given);
 
     static engine::Ref<FocusManager> ins_;
+    static std::function<void(FocusItem*)> observer_;
     bool enabled_ = false;
     bool canUpdate_ = false;
     bool needUpdate_ = false;

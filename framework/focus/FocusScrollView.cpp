@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,28 @@ engine::Ref<T> InParents(engine::Node* from) {
 }
 
 }  // namespace
+
+void FocusScrollViewFix::DescribeFields(engine::FieldTable<FocusScrollViewFix>& f) {
+    f.Ref("mRect", &FocusScrollViewFix::mRect);
+}
+
+void FocusScrollViewItem::DescribeFields(engine::FieldTable<FocusScrollViewItem>& f) {
+    f.Ref("mRect", &FocusScrollViewItem::mRect);
+    f.Ref("mViewRect", &FocusScrollViewItem::mViewRect);
+    f.Ref("mView", &FocusScrollViewItem::mView);
+    f.Ref("mViewFix", &FocusScrollViewItem::mViewFix);
+}
+
+void FocusScrollViewButton::DescribeFields(engine::FieldTable<FocusScrollViewButton>& f) {
+    FocusItem::DescribeFields(f);
+    f.Ref("mItem", &FocusScrollViewButton::mItem);
+}
+
+void FocusOSAItem::DescribeFields(engine::FieldTable<FocusOSAItem>& f) {
+    FocusItem::DescribeFields(f);
+    f.Int("index", &FocusOSAItem::index);
+    f.Ref("scroller", &FocusOSAItem::scroller);
+}
 
 void FocusScrollViewFix::Awake() {
     if (!mRect) mRect = engine::Ref<engine::Node>(node());
@@ -83,9 +106,8 @@ void FocusScrollViewItem::UpdatePos() {
     }
     const engine::Node* fix = mViewFix ? mViewFix->mRect.Get() : nullptr;
     const engine::Vec2 c = content->LocalPosition();
-    const engine::Vec2 offset = ScrollIntoViewOffset(EdgesOf(*cell, fix), c, viewRect->Size(),
-                                                     content->pivot, view->horizontal,
-                                                     view->vertical);
+    const engine::Vec2 offset = ScrollIntoViewOffset(
+        EdgesOf(*cell, fix), c, viewRect->Size(), content->pivot, view->horizontal, view->vertical);
     offsetX = offset.x;
     offsetY = offset.y;
     targetPos = {c.x + offsetX, c.y + offsetY};
@@ -124,7 +146,7 @@ FocusItem* FocusScrollViewButton::Search(engine::Vec2 dir, const std::vector<Foc
         SearchCandidate s;
         s.usable = c && c != this && c->IsActive();
         if (s.usable) {
-            s.point = c->GetFocusPos(true);
+            s.point = c->GetFocusPos(true) * (1.0f / kPixelsPerUnit);
             s.sameRoot = c->Root.Get() == Root.Get();
             s.name = c->node()->Name();
             if (auto* other = dynamic_cast<FocusScrollViewButton*>(c)) {
@@ -143,7 +165,7 @@ FocusItem* FocusScrollViewButton::Search(engine::Vec2 dir, const std::vector<Foc
         }
         candidates.push_back(s);
     }
-    const int best = SearchDirection(GetFocusPos(true), dir, candidates,
+    const int best = SearchDirection(GetFocusPos(true) * (1.0f / kPixelsPerUnit), dir, candidates,
                                      {DisWeight, AngleWeight, RootWeight, 0.45f, false});
     return best < 0 ? nullptr : list[static_cast<size_t>(best)];
 }

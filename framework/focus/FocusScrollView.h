@@ -18,6 +18,8 @@ class FocusScrollViewFix : public engine::Behaviour {
   public:
     engine::Ref<engine::Node> mRect;
 
+    static void DescribeFields(engine::FieldTable<FocusScrollViewFix>& f);
+
   protected:
     void Awake() override;
 };
@@ -32,8 +34,8 @@ CellEdges EdgesOf(const engine::Node& cell, const engine::Node* fix);
 // How far the content must move so the cell is inside the viewport (0 when it is): a cell
 // wider than the view is aligned by its left edge, taller by its top.
 engine::Vec2 ScrollIntoViewOffset(const CellEdges& cell, engine::Vec2 contentPos,
-                                  engine::Vec2 viewSize, engine::Vec2 contentPivot,
-                                  bool horizontal, bool vertical);
+                                  engine::Vec2 viewSize, engine::Vec2 contentPivot, bool horizontal,
+                                  bool vertical);
 
 class FocusScrollViewItem : public engine::Behaviour {
   public:
@@ -45,6 +47,8 @@ class FocusScrollViewItem : public engine::Behaviour {
     float offsetY = 0.0f;
     engine::Vec2 targetPos;
     bool IsCanMove = false;
+
+    static void DescribeFields(engine::FieldTable<FocusScrollViewItem>& f);
 
     void UpdatePos();
 
@@ -58,6 +62,8 @@ class FocusScrollViewButton : public FocusItem {
   public:
     engine::Ref<FocusScrollViewItem> mItem;
 
+    static void DescribeFields(engine::FieldTable<FocusScrollViewButton>& f);
+
     FocusItem* Search(engine::Vec2 dir, const std::vector<FocusItem*>& list) override;
     void OnFocused() override;
     void OnLostFocuse() override;
@@ -70,6 +76,8 @@ class FocusOSAItem : public FocusItem {
   public:
     int index = 0;
     engine::Ref<engine::RecyclingList> scroller;
+
+    static void DescribeFields(engine::FieldTable<FocusOSAItem>& f);
 
     // The grid's owner calls it when the cell is bound to the item at `itemIndex`.
     virtual void UpdateCell(int itemIndex) { index = itemIndex; }

@@ -26,6 +26,11 @@ struct SearchWeights {
     bool bonusNeedsCloseness = true;   // the aligned bonus only for close candidates
 };
 
+// The search measures in units of this many reference pixels, the scale its weights are made
+// for: closeness (DisWeight / distance) then weighs about as much as direction for neighbours a
+// button or two apart, and the aligned bonus goes to neighbours closer than about 90 pixels.
+inline constexpr float kPixelsPerUnit = 100.0f;
+
 // The index of the best candidate from `from` in the unit direction `dir`, or -1. Ties keep the
 // earlier candidate; a score of 0 or less is never chosen; a candidate on the very point is
 // skipped with an error line.

@@ -34,6 +34,16 @@ TEST_F(ClientConfigTest, PackagedAssetGivesTheBuildValuesOnly) {
     EXPECT_EQ(config->Version, "");  // absent text reads as empty
 }
 
+TEST_F(ClientConfigTest, TVModeForARunHoldsWhateverThePackagedAssetSays) {
+    ClientConfig::SetTVModeForRun(true);
+    auto config = ClientConfig::Load();
+    EXPECT_TRUE(config->TVMode);
+    config->Set(JObject{{"TVMode", false}});
+    EXPECT_TRUE(config->TVMode);
+    ClientConfig::SetTVModeForRun(false);
+    EXPECT_FALSE(ClientConfig::Load()->TVMode);
+}
+
 TEST_F(ClientConfigTest, ToolOutputDeciphersBackToItsSource) {
     const auto root = std::filesystem::path(TILESTACK_SOURCE_DIR);
     const auto packaged = engine::FileUtil::ReadTextFile(root / "assets/ClientConfig.txt");

@@ -11,7 +11,8 @@ namespace {
 TEST(OptionsTest, EveryFlag) {
     auto r =
         ParseOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--assets", "assets",
-                      "--seed", "18446744073709551615", "--verbose", "--screenshot", "shot.png"});
+                      "--seed", "18446744073709551615", "--verbose", "--screenshot", "shot.png",
+                      "--tv"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -20,7 +21,9 @@ TEST(OptionsTest, EveryFlag) {
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
     EXPECT_TRUE(r.options.verbose);
     EXPECT_EQ(r.options.screenshot, "shot.png");
+    EXPECT_TRUE(r.options.tv);
     EXPECT_FALSE(r.options.help);
+    EXPECT_FALSE(ParseOptions({}).options.tv);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -59,7 +62,7 @@ TEST(OptionsTest, Errors) {
 TEST(OptionsTest, UsageListsEveryFlag) {
     const std::string usage = desktop::Usage("tilestack");
     for (const char* flag : {"--headless", "--frames N", "--data-dir DIR", "--assets DIR",
-                             "--seed N", "--verbose", "--screenshot FILE"}) {
+                             "--seed N", "--verbose", "--screenshot FILE", "--tv"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

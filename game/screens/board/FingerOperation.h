@@ -1,5 +1,7 @@
 #pragma once
-// FingerOperation: the hit area of a tile; pointer enter, exit and click go to its cell.
+// FingerOperation: the hit area of a tile; pointer enter, exit and click go to its cell. With
+// focus navigation, a focused tile that can no longer be taken (taken, covered) passes the
+// focus on to the nearest tile that can.
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
@@ -21,6 +23,8 @@ class FingerOperation : public engine::Behaviour,
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
+    // When this tile has the focus: the focus goes to the nearest other tile that takes hits.
+    void PassFocusOn();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
+#include "game/screens/board/FingerOperation.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void TileView::ShowColor(engine::Color color) {
 
 void TileView::SetHitArea(bool on) {
     if (engine::Image* image = Icon()) image->raycastTarget = on;
+    if (!on) {
+        if (auto* finger = node()->GetComponent<FingerOperation>()) finger->PassFocusOn();
+    }
 }
 
 void TileView::DescribeFields(engine::FieldTable<TileView>& f) {

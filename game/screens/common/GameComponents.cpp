@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "framework/focus/FocusComponents.h"
 #include "framework/ui/effects/EffectComponents.h"
 #include "framework/ui/effects/UIFadeIn.h"
 #include "framework/ui/masks/PotSprite.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
     ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);
     kitbase::ui::RegisterEffectComponents();
+    kitbase::focus::RegisterFocusComponents();
     kitbase::ui::UIFadeIn::SetScreenFade([](float seconds) {
         ui::Black* black = ui::Black::Ins();
         if (black) black->FadeIn(seconds);

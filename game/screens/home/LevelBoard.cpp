@@ -7,6 +7,7 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "framework/focus/FocusScrollView.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/screens/home/LevelItem.h"
 #include "game/screens/menu/ModMenu.h"
@@ -48,6 +49,12 @@ void LevelBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     levelScroller->SetBinder([this](int index, engine::Node* item) {
         if (index < 0 || index >= static_cast<int>(infos_.size())) return;
         if (auto* cell = item->GetComponent<LevelItem>()) cell->SetData(infos_[index]);
+        // With focus navigation, the cell knows its place in the list and the current level's
+        // cell takes the focus first.
+        if (auto* focus = item->GetComponent<kitbase::focus::FocusOSAItem>()) {
+            focus->UpdateCell(index);
+            focus->FirstFocus = infos_[index].IsCurrent();
+        }
     });
     levelScroller->SetCount(static_cast<int>(infos_.size()));
     const int index = ScrollIndex(common ? common->Level : 1, static_cast<int>(infos_.size()));

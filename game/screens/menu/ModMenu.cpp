@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/online/update/UpdateManager.h"
 #include "game/screens/common/CommonTip.h"
+#include "game/screens/common/TVFocus.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/LString.h"
 #include "game/screens/menu/MenuScene.h"
@@ -34,6 +35,7 @@ void ModMenu::Start() {
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
     Client* client = Client::Create();
+    TVFocus::Start(node()->Parent());
     UpdateManager::Init(client->Config ? client->Config->VersionCode : 0,
                         UpdateManager::Settings().hotUpdate);
     engine::Ref<ModMenu> self(this);

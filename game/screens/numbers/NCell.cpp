@@ -67,6 +67,11 @@ void NCell::OnPointerUp(engine::PointerEventData&) {
     if (Board* board = Board::Ins()) board->OnCellTap(this);
 }
 
+void NCell::OnPointerClick(engine::PointerEventData& data) {
+    if (!data.synthetic) return;
+    if (Board* board = Board::Ins()) board->OnCellTap(this);
+}
+
 void NCell::OnDestroy() {
     for (auto& t : pick_) t.Kill(false);
     fly_.Kill(false);

@@ -1,7 +1,8 @@
 #pragma once
 // NCell: one numbered cell of the number-pair board, made from the template "NCell". It shows
 // what the rules say: its number picture, lit or dark, picked (raised with its glow) or down,
-// flying in after a deal, vanishing once cleared. A tap (pointer-up) goes to the board.
+// flying in after a deal, vanishing once cleared. A tap (pointer-up) goes to the board, and so
+// does a click made without a pointer (the OK key of focus navigation).
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
@@ -17,7 +18,8 @@ class Floor;
 
 class NCell : public engine::Behaviour,
               public engine::IPointerDownHandler,
-              public engine::IPointerUpHandler {
+              public engine::IPointerUpHandler,
+              public engine::IPointerClickHandler {
   public:
     static constexpr float kPickTime = 0.2f;
     static constexpr float kPickRise = 15.0f;
@@ -53,6 +55,8 @@ class NCell : public engine::Behaviour,
 
     void OnPointerDown(engine::PointerEventData&) override {}  // the press that the up ends
     void OnPointerUp(engine::PointerEventData& data) override;
+    // A pointer's click follows its pointer-up, which already tapped.
+    void OnPointerClick(engine::PointerEventData& data) override;
 
   protected:
     void OnDestroy() override;

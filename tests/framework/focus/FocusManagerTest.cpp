@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 #include "framework/focus/FocusHandlers.h"
 #include "framework/focus/FocusItem.h"
 #include "framework/focus/FocusItemKinds.h"
@@ -180,6 +181,26 @@ TEST_F(FocusManagerTest, AnItemWithoutARootIsNotRegisteredAndSaysSo) {
     EXPECT_NE(errors_[0].find("Loose"), std::string::npos);
 }
 
+TEST_F(FocusManagerTest, OkPressesOnlyAControlAPointerCouldPress) {
+    Node* screen = Root("Screen");
+    FocusItem* a = Item(screen, "A", {100, 100});
+    auto* image = a->node()->AddComponent<engine::Image>();
+    image->raycastTarget = false;  // takes no hits, as a covered tile
+    Steps(4);
+    manager_->Focus(a);  // a re-selection may rest on it
+    const auto ok = [&] {
+        engine::Input::InjectKey(engine::KeyCode::Return, true);
+        Steps(1);
+        engine::Input::InjectKey(engine::KeyCode::Return, false);
+        Steps(8);
+    };
+    ok();
+    EXPECT_EQ(Clicks(a), 0);
+    image->raycastTarget = true;
+    ok();
+    EXPECT_EQ(Clicks(a), 1);
+}
+
 TEST_F(FocusManagerTest, ReselectionPrefersForcedThenCurrentThenFirstFocus) {
     Node* screen = Root("Screen");
     FocusItem* a = Item(screen, "A", {100, 100});
@@ -247,6 +268,49 @@ TEST_F(FocusManagerTest, APressItemRepeatsWhileOkIsHeldAndStopsWhenItIsNot) {
     const int after = counter->clicks;
     Steps(60);
     EXPECT_EQ(counter->clicks, after);
+}
+
+// The platform's own events, as the window loop hands them over: the keyboard's arrows and
+// Enter, a game controller's d-pad and A button.
+TEST_F(FocusManagerTest, KeyboardAndControllerEventsMoveAndPress) {
+    const auto key = [](SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        return e;
+    };
+    const auto pad = [](SDL_GameControllerButton b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = 7;
+        e.cbutton.button = static_cast<uint8_t>(b);
+        return e;
+    };
+    struct Case {
+        const char* name;
+        SDL_Event rightDown, rightUp, okDown, okUp;
+    } cases[] = {
+        {"keyboard", key(SDLK_RIGHT, true), key(SDLK_RIGHT, false), key(SDLK_RETURN, true),
+         key(SDLK_RETURN, false)},
+        {"controller", pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true),
+         pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), pad(SDL_CONTROLLER_BUTTON_A, true),
+         pad(SDL_CONTROLLER_BUTTON_A, false)},
+    };
+    Node* screen = Root("Screen");
+    FocusItem* a = Item(screen, "A", {100, 100});
+    FocusItem* b = Item(screen, "B", {300, 100});
+    Steps(4);
+    for (const Case& c : cases) {
+        manager_->Focus(a);
+        const int before = Clicks(b);
+        for (const SDL_Event& e : {c.rightDown, c.rightUp, c.okDown, c.okUp}) {
+            engine::Input::HandleSdlEvent(e);
+            Steps(8);
+        }
+        EXPECT_EQ(manager_->CurrentFocusItem(), b) << c.name;
+        EXPECT_EQ(Clicks(b), before + 1) << c.name;
+    }
 }
 
 TEST_F(FocusManagerTest, ThePathKeyJoinsRootAndAncestorNames) {

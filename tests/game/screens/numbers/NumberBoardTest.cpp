@@ -97,6 +97,24 @@ TEST_F(NumberBoardTest, TheLevelIsLaidOutOnTheLayersLitWhereNothingCoversIt) {
     EXPECT_FLOAT_EQ(shares.front(), 1.0f);
 }
 
+// Focus navigation presses a cell with a click made without a pointer; a player's tap (its
+// pointer-up) still counts once, not once more for its click.
+TEST_F(NumberBoardTest, AClickWithoutAPointerTapsACell) {
+    NBoard* b = Open(1);
+    ASSERT_NE(b, nullptr);
+    const auto pair = b->Rules()->FindPair();
+    ASSERT_TRUE(pair.has_value());
+    NCell* first = b->CellAt(pair->first);
+    ASSERT_TRUE(engine::EventSystem::Click(first->node()));
+    EXPECT_TRUE(first->isUp);
+    Tap(first);  // a second tap on a picked cell puts it down again
+    EXPECT_FALSE(first->isUp);
+    ASSERT_TRUE(engine::EventSystem::Click(first->node()));
+    ASSERT_TRUE(engine::EventSystem::Click(b->CellAt(pair->second)->node()));
+    Step(1.0f / 60.0f);
+    EXPECT_TRUE(b->nCellLine->IsShown());
+}
+
 TEST_F(NumberBoardTest, ATappedPairShowsItsLineThenClearsWithItsSoundAndLeavesTheBoard) {
     NBoard* b = Open(1);
     ASSERT_NE(b, nullptr);
