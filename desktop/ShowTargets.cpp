@@ -10,6 +10,7 @@
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
+#include "game/screens/piggy/PiggyBankDialog.h"
 
 namespace desktop {
 
@@ -17,6 +18,7 @@ const std::vector<ShowTarget>& ShowTargets() {
     static const std::vector<ShowTarget> targets = {
         {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
         {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
+        {"PiggyBankDialog", false, [] { game::PiggyBankDialog::Show(); }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
         {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/services/MiscConfig.h"
+#include "game/services/TableData.h"
 #include "game/services/TableFaults.h"
 #include "game/services/Timer.h"
 
@@ -59,6 +60,7 @@ void Services::LoadServices() {
             }
         }
     }
+    TableData::Load(Common ? Common->Level : 1);
     AddService(Sign, "Sign");
     AddService(Spin, "Spin");
     // Checked now, so a faulty table shows at start-up, not at the first screen reading it.
@@ -92,6 +94,7 @@ void Services::Reset() {
     Common.reset();
     Sign.reset();
     Spin.reset();
+    TableData::Reset();
     setUp_ = false;
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/common/LaterParts.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/board/PauseDialog.h"
+#include "game/screens/piggy/PiggyBankDialog.h"
 #include "game/screens/common/PlatformCalls.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
@@ -59,7 +60,7 @@ void GameBoard::Show() {
 
 void GameBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     SingleUiBehaviour<GameBoard>::OnUIShow(args);
-    if (engine::Node* piggy = piggyButton.Get()) piggy->SetActive(LaterParts::HasPiggyBank());
+    if (engine::Node* piggy = piggyButton.Get()) piggy->SetActive(true);
 }
 
 void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -256,8 +257,7 @@ void GameBoard::OnPauseClick() {
 }
 
 void GameBoard::OnPiggyClick() {
-    DataController::Instance()->SetGameStart(false);
-    ShowPiggyBank();
+    PiggyBankDialog::Show();
 }
 
 void GameBoard::GiodeShow() {

@@ -9,6 +9,7 @@
 #include "game/screens/common/PlatformCalls.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
+#include "game/services/TableData.h"
 
 namespace game {
 
@@ -30,7 +31,10 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     EntryPoints::PlayEffect("Audio/win");
     if (!Other()) {
         if (Services::Common) Services::Common->SetLevel(level, star);
-        UnlockByLevel(level);
+        if (TableData* table = TableData::Ins()) {
+            table->UnlockSkinByLevel(level);
+            table->UnlockThemeByLevel(level);
+        }
         if (data->ShouldEvaluate()) {
             ShowRateUs();
             data->ChangeEvaluteLevel();

@@ -19,6 +19,7 @@
 #include "game/screens/common/MaskFollowers.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
+#include "game/screens/piggy/PiggyComponents.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void RegisterGameComponents() {
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
     numbers::RegisterNumberComponents();
+    RegisterPiggyComponents();
 }
 
 }  // namespace game

@@ -74,9 +74,6 @@ bool IsGuideShown() {
 void CloseGuide() {
     Call(Current().closeGuide);
 }
-void ShowPiggyBank() {
-    Call(Current().showPiggyBank);
-}
 void ShowRateUs() {
     Call(Current().showRateUs);
 }
@@ -88,9 +85,6 @@ void ShowTheme() {
 }
 void ShowHelp() {
     Call(Current().showHelp);
-}
-void UnlockByLevel(int level) {
-    Call(Current().unlockByLevel, level);
 }
 void InjectGuidePosRect(const std::vector<engine::Rect>& rects) {
     if (auto& f = Current().injectGuidePosRect) f(rects);

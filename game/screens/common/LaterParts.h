@@ -1,7 +1,7 @@
 #pragma once
 // Where the board and its dialogs call into screens that are not built yet: the shop, the
-// tutorial, the piggy bank, the spin, theme, help and rate-us dialogs, the skin and theme
-// unlocks, the common tip, localized texts and the home screen. Each does nothing (or answers
+// tutorial, the spin, theme, help and rate-us dialogs, the common tip,
+// localized texts and the home screen. Each does nothing (or answers
 // "none") until its screen installs a handler through Set(); the buttons that would open a
 // missing screen are hidden by the board and dialogs. Reset restores the do-nothing handlers.
 
@@ -24,12 +24,10 @@ class LaterParts {
         std::function<void()> showGuideBoard;                         // GuideBoard.Show
         std::function<bool()> isGuideShown;                           // GuideBoard.Ins exists
         std::function<void()> closeGuide;                             // the shown guide step
-        std::function<void()> showPiggyBank;
         std::function<void()> showRateUs;
         std::function<void()> showSpin;
         std::function<void()> showTheme;
         std::function<void()> showHelp;
-        std::function<void(int level)> unlockByLevel;  // the skin and theme tied to a level
         std::function<void(const std::vector<engine::Rect>&)> injectGuidePosRect;
         std::function<void()> hideBanner;
         std::function<void()> clearTrySkin;                       // SkinControl.TrySkin cleared
@@ -41,7 +39,6 @@ class LaterParts {
 
     // Whether a screen is there to open (its button is shown).
     static bool HasShop() { return static_cast<bool>(Set().showShop); }
-    static bool HasPiggyBank() { return static_cast<bool>(Set().showPiggyBank); }
     static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
     static bool HasTheme() { return static_cast<bool>(Set().showTheme); }
     static bool HasHelp() { return static_cast<bool>(Set().showHelp); }
@@ -56,12 +53,10 @@ void ShowShop(ItemType type);
 void ShowGuideBoard();
 bool IsGuideShown();
 void CloseGuide();
-void ShowPiggyBank();
 void ShowRateUs();
 void ShowSpin();
 void ShowTheme();
 void ShowHelp();
-void UnlockByLevel(int level);
 void InjectGuidePosRect(const std::vector<engine::Rect>& rects);
 void HideBanner();
 void ClearTrySkin();

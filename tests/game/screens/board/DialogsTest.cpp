@@ -9,6 +9,7 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/services/TableData.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -67,9 +68,9 @@ TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
 }
 
 TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
-    std::vector<int> unlocked;
+    game::TableData& table = game::TableData::Use(
+        {{0, {0, "skin_0", "theme_0"}}, {1, {5, "skin_1", "theme_1"}}, {2, {6, "skin_2", "theme_2"}}}, 1);
     int ratings = 0;
-    game::LaterParts::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
     game::LaterParts::Set().showRateUs = [&] { ++ratings; };
     for (int level : {5, 6}) {
         Play(level);
@@ -82,7 +83,12 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
         game::GameController::GoHome();
         Step(0.1f);
     }
-    EXPECT_EQ(unlocked, (std::vector<int>{5, 6}));
+    for (int id : {1, 2}) {
+        EXPECT_TRUE(table.IsSkinUnlock(id)) << id;
+        EXPECT_TRUE(table.IsThemeUnlock(id)) << id;
+    }
+    EXPECT_EQ(StatCount("Unlock_Wallpaper"), 2);
+    EXPECT_EQ(StatCount("Unlock_SquareTheme"), 2);
     EXPECT_EQ(ratings, 1);
     EXPECT_EQ(Data()->EvaluateLevel, 16);
     EXPECT_EQ(game::Services::Common->Level, 7);
