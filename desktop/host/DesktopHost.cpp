@@ -6,6 +6,7 @@
 #include <map>
 
 #include "desktop/host/QuitCover.h"
+#include "client/TarnAds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -131,6 +132,7 @@ std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     kitbase::vango::VangoSettings platform;
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
+    gameclient::TarnAds::SetBaseUrl(settings.houseAdApiBase);
     kitbase::vango::VangoCenter::SetSettings(std::move(platform));
     kitbase::update::UpdateSettings update;
     update.hotUpdate = settings.hotUpdate;

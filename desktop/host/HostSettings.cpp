@@ -65,6 +65,7 @@ constexpr Member kMembers[] = {
     {"interWaitsForSkip", JType::Bool}, {"moreGameUrl", JType::String},
     {"reviewUrl", JType::String},      {"platformApiBase", JType::String},
     {"platformFeedbackHost", JType::String}, {"store", JType::Object},
+    {"houseAdApiBase", JType::String},
     {"hotUpdate", JType::Bool},
 };
 
@@ -98,6 +99,7 @@ HostSettings HostSettings::FromJson(const JObject& given) {
     s.reviewUrl = json["reviewUrl"].OptString(s.reviewUrl);
     s.platformApiBase = json["platformApiBase"].OptString(s.platformApiBase);
     s.platformFeedbackHost = json["platformFeedbackHost"].OptString(s.platformFeedbackHost);
+    s.houseAdApiBase = json["houseAdApiBase"].OptString(s.houseAdApiBase);
     s.hotUpdate = json["hotUpdate"].OptBool(s.hotUpdate);
     if (auto store = json["store"].GetObject()) s.store = ReadStore(*store);
     return s;

@@ -45,6 +45,7 @@ struct HostSettings {
     // keeps it off the network.
     std::string platformApiBase;       // "platformApiBase"
     std::string platformFeedbackHost;  // "platformFeedbackHost"
+    std::string houseAdApiBase;        // "houseAdApiBase": the house ads' open API (https)
     // "hotUpdate": the start-up switches the hot update on (it checks the platform's update
     // address and downloads patches).
     bool hotUpdate = false;
