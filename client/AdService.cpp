@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/security/PlayerPrefsAES.h"
 
 namespace gameclient {
@@ -54,7 +55,7 @@ void AdService::FollowClient() {
     }
     OnInterConfig();
     // A period whose routine ran on a client that a restart destroyed would never end.
-    if (RemoveAds && !hooks.startRoutine && !routineClient_ && client) StartRemoveAdsRoutine();
+    if (RemoveAds && !routineClient_ && client) StartRemoveAdsRoutine();
 }
 
 void AdService::OnInterConfig() {
@@ -80,12 +81,11 @@ bool AdService::CheckInter(const std::string& placement) {
 }
 
 void AdService::Tip(const std::string& key) {
-    const std::string text = hooks.localize ? hooks.localize(key) : key;
-    if (hooks.showTip) {
-        hooks.showTip(text);
-    } else {
-        engine::Log::Info("[AdService] tip: " + text);
-    }
+    ShowTip(kitbase::localization::LocalizedUtil::T(key));
+}
+
+void AdService::ShowTip(const std::string& text) {
+    engine::Log::Info("[AdService] tip: " + text);
 }
 
 void AdService::ShowVideo(std::function<void()> finish, std::function<void()> start,
@@ -102,12 +102,12 @@ void AdService::ShowVideo(std::function<void()> finish, std::function<void()> st
         "",
         [this, alive, start, owner, owned](const NativeAnswer&) {
             if (!*alive) return;
-            if (hooks.pauseMusic) hooks.pauseMusic();
+            PauseMusic();
             if (start && (!owned || owner)) start();
         },
         [this, alive, finish, owner, owned, rewarded](const NativeAnswer& result) {
             if (!*alive) return;
-            if (hooks.resumeMusic) hooks.resumeMusic();
+            ResumeMusic();
             const bool complete = result && (*result)["Status"].OptBool(false);
             if (!complete) {
                 Tip("Video_Not_Complete");
@@ -144,12 +144,12 @@ bool AdService::ShowInter(const std::string& placement, std::function<void()> fi
         placement,
         [this, alive, start](const NativeAnswer&) {
             if (!*alive) return;
-            if (hooks.pauseMusic) hooks.pauseMusic();
+            PauseMusic();
             if (start) start();
         },
         [this, alive, finish](const NativeAnswer&) {
             if (!*alive) return;
-            if (hooks.resumeMusic) hooks.resumeMusic();
+            ResumeMusic();
             if (finish) finish();
         });
     return true;
@@ -173,9 +173,7 @@ void AdService::RemoveRemoveAdsChange(int handle) {
 
 void AdService::StartRemoveAdsRoutine() {
     engine::Routine routine = RemoveAdsRoutine(this, alive_);
-    if (hooks.startRoutine) {
-        hooks.startRoutine(std::move(routine));
-    } else if (Client* client = Client::Ins()) {
+    if (Client* client = Client::Ins()) {
         routineClient_ = client;
         client->StartRoutine(std::move(routine));
     } else {

@@ -4,8 +4,8 @@
 // rewarded videos with the music paused, and runs the timed remove-ads period, whose end is kept
 // in the enciphered preference "RemoveAdsTime".
 //
-// It is a game service (loaded once, living for the process); the music, tips, texts and the
-// scheduler it uses belong to the game layer above and reach it through `hooks`.
+// It is a game service (loaded once, living for the process). The music and the tips belong to
+// the game layer above: the game's service overrides PauseMusic, ResumeMusic and ShowTip.
 
 #include <cstdint>
 #include <functional>
@@ -26,18 +26,8 @@ class Client;
 
 class AdService {
   public:
-    struct Hooks {
-        std::function<void()> pauseMusic;                             // default: nothing
-        std::function<void()> resumeMusic;                            // default: nothing
-        std::function<void(const std::string& text)> showTip;         // default: a log line
-        std::function<std::string(const std::string& key)> localize;  // default: the key
-        // Runs a routine where it survives screens and restarts. Default: on the client (it then
-        // stops with the client).
-        std::function<engine::RoutineHandle(engine::Routine)> startRoutine;
-    };
-
     AdService();
-    ~AdService();
+    virtual ~AdService();
     AdService(const AdService&) = delete;
     AdService& operator=(const AdService&) = delete;
 
@@ -61,7 +51,13 @@ class AdService {
     void RemoveRemoveAdsChange(int handle);
 
     bool RemoveAds = false;
-    Hooks hooks;
+
+  protected:
+    // Around a video or an interstitial: nothing by default.
+    virtual void PauseMusic() {}
+    virtual void ResumeMusic() {}
+    // A localized tip for the player: a log line by default.
+    virtual void ShowTip(const std::string& text);
 
   private:
     void OnInterConfig();
@@ -75,7 +71,7 @@ class AdService {
     std::optional<kitbase::json::JObject> _interTargetCount;
     Signal<int64_t> removeAdsChange_;
     engine::Ref<Client> configClient_;   // whose configuration we listen to
-    engine::Ref<Client> routineClient_;  // runs the period's routine when no hook is set
+    engine::Ref<Client> routineClient_;  // runs the period's routine (it stops with the client)
     int configHandle_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

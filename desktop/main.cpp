@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "framework/ui/stack/UIStack.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/MenuScene.h"
@@ -77,6 +79,21 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 1;
     }
+    // One game per data folder: a second copy would overwrite the first one's progress.
+    const engine::FolderLock folderLock(engine::DataFolder::Path());
+    if (folderLock.HeldByOther()) {
+        const auto holder = folderLock.Holder();
+        engine::Log::Error("[Tilestack] another copy of the game" +
+                           (holder ? " (process " + std::to_string(*holder) + ")" : std::string()) +
+                           " is running on the data folder " + engine::DataFolder::Path().string() +
+                           "; only one can run on a folder at a time");
+        engine::Platform::Stop();
+        engine::Engine::Shutdown();
+        return 1;
+    }
+    if (!folderLock.Held())
+        engine::Log::Warning("[Tilestack] the data folder cannot be locked (" +
+                             folderLock.Problem() + ")");
     game::RegisterGameComponents();
     const std::shared_ptr<desktop::DesktopHost> host = desktop::InstallNativeHost(!headless);
     desktop::InstallQuitSignalHandlers();

@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/DrawComponents.h"
 #include "engine/ui/ListenComponents.h"
 #include "json/JArray.h"
@@ -139,6 +140,22 @@ AnimationCurve ParseCurve(const kitbase::json::JToken& v) {
 
 void RegisterEngineComponents() {
     ComponentRegistry::RegisterValueParser<AnimationCurve>(ParseCurve);
+    using E = Ease;
+    ComponentRegistry::RegisterEnum<Ease>({{"Linear", E::Linear},
+                                           {"InSine", E::InSine},
+                                           {"OutSine", E::OutSine},
+                                           {"InOutSine", E::InOutSine},
+                                           {"InQuad", E::InQuad},
+                                           {"OutQuad", E::OutQuad},
+                                           {"InOutQuad", E::InOutQuad},
+                                           {"InCubic", E::InCubic},
+                                           {"OutCubic", E::OutCubic},
+                                           {"InOutCubic", E::InOutCubic},
+                                           {"InBack", E::InBack},
+                                           {"OutBack", E::OutBack},
+                                           {"InOutBack", E::InOutBack},
+                                           {"OutElastic", E::OutElastic},
+                                           {"OutBounce", E::OutBounce}});
     RegisterListenComponents();
     RegisterDrawComponents();
 }

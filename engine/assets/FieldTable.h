@@ -358,6 +358,17 @@ class FieldTable {
         return *this;
     }
 
+    // The fields and methods of a base component, as the base's own table describes them:
+    //   f.Inherit(&Graphic::DescribeFields);
+    template <class B>
+    FieldTable& Inherit(void (*describe)(FieldTable<B>&)) {
+        static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<Behaviour, B>,
+                      "a base of the component, itself a component");
+        FieldTable<B> base(fields_, methods_);
+        describe(base);
+        return *this;
+    }
+
   private:
     void Add(std::string name, detail::FieldCompile compile) {
         std::erase_if(fields_, [&](const detail::FieldSpec& s) { return s.name == name; });

@@ -12,6 +12,24 @@ std::unique_ptr<PrefsStore>& Slot() {
     return store;
 }
 
+struct ProblemListener {
+    std::function<void(const std::string&)> listener;
+    bool told = false;  // for the open store
+};
+
+ProblemListener& Listener() {
+    static ProblemListener state;
+    return state;
+}
+
+void TellIfProblem() {
+    ProblemListener& l = Listener();
+    if (l.told || !l.listener || !Slot() || Slot()->SaveProblem().empty()) return;
+    l.told = true;
+    auto listener = l.listener;  // it may set another one
+    listener(Slot()->SaveProblem());
+}
+
 }  // namespace
 
 void Prefs::Open(const std::filesystem::path& file) {
@@ -20,6 +38,7 @@ void Prefs::Open(const std::filesystem::path& file) {
 }
 
 void Prefs::Close() {
+    Listener() = {};
     if (!Slot()) return;
     Slot()->Save();
     Slot().reset();
@@ -62,7 +81,19 @@ void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
 bool Prefs::Save() {
-    return Store().Save();
+    const bool saved = Store().Save();
+    if (!saved) TellIfProblem();
+    return saved;
+}
+
+std::string Prefs::SaveProblem() {
+    return Store().SaveProblem();
+}
+
+void Prefs::SetSaveProblemListener(std::function<void(const std::string& reason)> listener) {
+    Listener().listener = std::move(listener);
+    if (Listener().listener) Store();  // an unwritable folder is known once the store is open
+    TellIfProblem();
 }
 
 }  // namespace engine

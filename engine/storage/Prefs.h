@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ class Prefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+
+    // --- when changes cannot reach the disk ---
+    // Why the open store cannot save now (a read-only or full data folder), empty when it can.
+    static std::string SaveProblem();
+    // Called once per opened store, the first time its changes are found not to reach the disk
+    // (at once when that is known already), with the reason. Close forgets it.
+    static void SetSaveProblemListener(std::function<void(const std::string& reason)> listener);
 };
 
 }  // namespace engine

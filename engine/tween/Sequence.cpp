@@ -67,6 +67,7 @@ class SequenceCore : public TweenCore {
   private:
     void Drive(double time, bool forward) {
         for (size_t i = 0; i < entries.size(); ++i) {
+            if (!TargetsAlive()) return;  // a callback destroyed the owner or the node at once
             Entry& e = entries[i];
             const double local = time - e.start;
             if (!e.tween) {

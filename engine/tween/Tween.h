@@ -2,7 +2,10 @@
 // Tween: creates tweens, the engine's animations of node fields. Each starts at once (its start
 // value is read when its delay is over), advances in the frame's tween phase on scaled time,
 // and returns a TweenHandle for options and control. A tween ends silently, without its
-// completion, when its node is destroyed. Completions in one frame run in creation order.
+// completion, when its node or its owner is destroyed: a behaviour that starts one gives it
+// itself as owner, so the completion may use `this`:
+//   Tween::Scale(icon, 1.2f, 0.3f).Owner(this).OnComplete([this] { Landed(); });
+// Completions in one frame run in creation order.
 
 #include <functional>
 

@@ -53,6 +53,14 @@ TweenHandle& TweenHandle::Link(Node* node) {
     return *this;
 }
 
+TweenHandle& TweenHandle::Owner(Object* owner) {
+    if (core_) {
+        core_->owner = Ref<Object>(owner);
+        core_->hasOwner = owner != nullptr;
+    }
+    return *this;
+}
+
 const std::function<void()>& TweenHandle::GetOnComplete() const {
     static const std::function<void()> none;
     return core_ ? core_->onComplete : none;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Node;
+class Object;
 class TweenHandle;
 namespace detail {
 class TweenCore;
@@ -36,6 +37,9 @@ class TweenHandle {
     TweenHandle& Loops(int count, LoopType type = LoopType::Restart);  // count < 0: for ever
     TweenHandle& OnComplete(std::function<void()> fn);                 // replaces the completion
     TweenHandle& Link(Node* node);  // ends silently when this node is destroyed
+    // Belongs to the behaviour that started it: ends silently, its completion never run, once
+    // that behaviour (or the tween's node) is destroyed, so a completion may use `this`.
+    TweenHandle& Owner(Object* owner);
 
     // --- Completion, readable and replaceable (hand a callback from tween to tween) ---
     const std::function<void()>& GetOnComplete() const;  // empty function if none

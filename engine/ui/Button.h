@@ -1,6 +1,7 @@
 #pragma once
 // Button: a Selectable that raises onClick when clicked while interactable.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -8,6 +9,8 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Button>& f);
     UIEvent<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ Canvas* Canvas::Of(const Node* node) {
         if (c && c->IsEnabled()) return c;
     }
     return nullptr;
+}
+
+void Canvas::DescribeFields(engine::FieldTable<Canvas>& f) {
+    f.Bool("overrideSorting", &Canvas::overrideSorting);
+    f.Int("sortingLayer", &Canvas::sortingLayer);
+    f.Int("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 // canvas without overrideSorting draws in its parent's layer. Graphics under no canvas belong
 // to the root canvas (the screen), layer (0, 0), which takes pointer events.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 class Canvas : public Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Canvas>& f);
     bool overrideSorting = false;
     int sortingLayer = 0;  // the layer's rank; 0 is the default layer
     int sortingOrder = 0;

@@ -3,6 +3,7 @@
 // interactable / blocksRaycasts combine with AND, unless ignoreParentGroups starts afresh at
 // this group. Tween::Fade on its node fades the group (IAlphaTarget).
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/WidgetTargets.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 class CanvasGroup : public Behaviour, public IAlphaTarget, public IInteractionGroup {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<CanvasGroup>& f);
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -197,6 +198,11 @@ void Geometry::Populate(DrawContext& ctx) {
 bool Geometry::Raycast(Vec2 canvasPoint) const {
     if (!Graphic::Raycast(canvasPoint)) return false;
     return !InHole(node()->InverseTransformPoint(canvasPoint));
+}
+
+void Geometry::DescribeFields(engine::FieldTable<Geometry>& f) {
+    f.Inherit(&Graphic::DescribeFields);
+    f.Bool("fillRect", &Geometry::fillRect);
 }
 
 }  // namespace engine

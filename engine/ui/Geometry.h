@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/ImageMesh.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 
 class Geometry : public Graphic {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Geometry>& f);
     enum class HoleShape { None, Rect, Circle };
 
     bool fillRect = false;

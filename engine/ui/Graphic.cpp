@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ bool Graphic::Raycast(Vec2 canvasPoint) const {
     // Edges inclusive, so a click on the border of a button still counts.
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
            local.y <= r.y + r.height;
+}
+
+void Graphic::DescribeFields(FieldTable<Graphic>& f) {
+    f.Color("color", &Graphic::color);
+    f.Bool("raycastTarget", &Graphic::raycastTarget);
+    f.Bool("grey", &Graphic::grey);
 }
 
 }  // namespace engine

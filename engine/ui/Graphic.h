@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,8 @@ namespace engine {
 
 class Graphic : public Behaviour, public IAlphaTarget, public ITintTarget {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Graphic>& f);
     Color color = Color::White();
     // Whether pointer events may hit it; the event system checks this before Raycast.
     bool raycastTarget = true;

@@ -1,10 +1,28 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 namespace engine {
+
+namespace {
+
+// "Atlas/Common#panel" or a picture path.
+std::shared_ptr<Sprite> ParseSprite(const kitbase::json::JToken& v) {
+    if (!v.IsString()) throw std::runtime_error("expected a sprite path");
+    const std::string path = v.AsString();
+    auto sprite = Resources::Load<Sprite>(path, AssetType::Sprite);
+    if (!sprite) throw std::runtime_error("no sprite at \"" + path + "\"");
+    return sprite;
+}
+
+}  // namespace
 
 bool Image::SetSprite(std::string_view path) {
     auto sprite = Resources::Load<Sprite>(path, AssetType::Sprite);
@@ -43,8 +61,8 @@ void Image::BuildMesh(Mesh& out) const {
                 image_mesh::Simple(rect, uv, DrawColor(), out);
             break;
         case Type::Filled:
-            image_mesh::Filled(rect, uv, fillMethod, fillAmount_, fillOrigin, fillClockwise, DrawColor(),
-                               out);
+            image_mesh::Filled(rect, uv, fillMethod, fillAmount_, fillOrigin, fillClockwise,
+                               DrawColor(), out);
             break;
     }
     if (MeshModifier* modifier = modifier_.Get(); modifier && modifier->IsActiveAndEnabled())
@@ -74,6 +92,23 @@ void Image::Populate(DrawContext& ctx) {
     ctx.Triangles(texture, mesh.vertices, mesh.indices);
     mesh.vertices.swap(ctx.scratchVertices);
     mesh.indices.swap(ctx.scratchIndices);
+}
+
+void Image::DescribeFields(engine::FieldTable<Image>& f) {
+    f.Inherit(&Graphic::DescribeFields);
+    f.Custom("sprite", &Image::sprite_, ParseSprite);
+    f.Enum("imageType", &Image::type,
+           {{"Simple", Image::Type::Simple},
+            {"Sliced", Image::Type::Sliced},
+            {"Filled", Image::Type::Filled}});
+    f.Enum("fillMethod", &Image::fillMethod,
+           {{"Horizontal", FillMethod::Horizontal},
+            {"Vertical", FillMethod::Vertical},
+            {"Radial360", FillMethod::Radial360}});
+    f.Int("fillOrigin", &Image::fillOrigin);
+    f.Bool("fillClockwise", &Image::fillClockwise);
+    f.Float("fillAmount", &Image::fillAmount_);
+    f.Bool("preserveAspect", &Image::preserveAspect);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenTargets.h"
@@ -20,6 +21,8 @@ void RegisterDrawComponents();
 
 class Image : public Graphic, public IFillTarget {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Image>& f);
     enum class Type { Simple, Sliced, Filled };
 
     Type type = Type::Simple;
@@ -52,7 +55,6 @@ class Image : public Graphic, public IFillTarget {
     void SetMeshModifier(MeshModifier* modifier) { modifier_ = Ref<MeshModifier>(modifier); }
 
   private:
-    friend void RegisterDrawComponents();  // binds the private fields below for templates
     Texture* DrawnTexture() const;  // the sprite's texture, or its grey variant
 
     std::shared_ptr<Sprite> sprite_;

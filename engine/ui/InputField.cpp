@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -175,6 +176,18 @@ void InputField::Update() {
 void InputField::UpdateLabel() {
     if (ITextTarget* label = textComponent.Get()) label->SetText(DisplayText());
     if (Node* p = placeholder.Get()) p->SetActive(text.empty());
+}
+
+void InputField::DescribeFields(engine::FieldTable<InputField>& f) {
+    f.Inherit(&Selectable::DescribeFields);
+    f.String("text", &InputField::text);
+    f.Int("characterLimit", &InputField::characterLimit);
+    f.Field("contentType", &InputField::contentType);
+    f.Ref("textComponent", &InputField::textComponent);
+    f.Ref("placeholder", &InputField::placeholder);
+    f.String("asteriskChar", &InputField::asteriskChar);
+    f.Event("onValueChanged", &InputField::onValueChanged);
+    f.Event("onEndEdit", &InputField::onEndEdit);
 }
 
 }  // namespace engine

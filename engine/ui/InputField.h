@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -29,6 +30,8 @@ class InputField : public Selectable,
                    public IDeselectHandler,
                    public IBackHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<InputField>& f);
     // --- Authoring fields (at run time use Text / SetText) ---
     std::string text;
     int characterLimit = 0;  // 0: no limit

@@ -12,17 +12,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-void SelectableFields(FieldTable<T>& f) {
-    f.Bool("interactable", &T::interactable);
-    f.Field("transition", &T::transition);
-    f.Ref("targetGraphic", &T::targetGraphic);
-    f.Color("normalColor", &T::normalColor);
-    f.Color("highlightedColor", &T::highlightedColor);
-    f.Color("pressedColor", &T::pressedColor);
-    f.Color("disabledColor", &T::disabledColor);
-}
-
 void RegisterEnums() {
     ComponentRegistry::RegisterEnum<SelectableTransition>(
         {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
@@ -45,66 +34,14 @@ void RegisterEnums() {
 
 void RegisterListenComponents() {
     RegisterEnums();
-    ComponentRegistry::Register<Selectable>("Selectable", SelectableFields<Selectable>);
-    ComponentRegistry::Register<Button>("Button", [](FieldTable<Button>& f) {
-        SelectableFields(f);
-        f.Event("onClick", &Button::onClick);
-    });
-    ComponentRegistry::Register<Toggle>("Toggle", [](FieldTable<Toggle>& f) {
-        SelectableFields(f);
-        f.Bool("isOn", &Toggle::isOn);
-        f.Ref("group", &Toggle::group);
-        f.Ref("graphic", &Toggle::graphic);
-        f.Event("onValueChanged", &Toggle::onValueChanged);
-    });
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](FieldTable<ToggleGroup>& f) {
-        f.Bool("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    });
-    ComponentRegistry::Register<Slider>("Slider", [](FieldTable<Slider>& f) {
-        SelectableFields(f);
-        f.Ref("fillRect", &Slider::fillRect);
-        f.Ref("handleRect", &Slider::handleRect);
-        f.Field("direction", &Slider::direction);
-        f.Float("minValue", &Slider::minValue);
-        f.Float("maxValue", &Slider::maxValue);
-        f.Bool("wholeNumbers", &Slider::wholeNumbers);
-        f.Float("value", &Slider::value);
-        f.Event("onValueChanged", &Slider::onValueChanged);
-    });
-    ComponentRegistry::Register<InputField>("InputField", [](FieldTable<InputField>& f) {
-        SelectableFields(f);
-        f.String("text", &InputField::text);
-        f.Int("characterLimit", &InputField::characterLimit);
-        f.Field("contentType", &InputField::contentType);
-        f.Ref("textComponent", &InputField::textComponent);
-        f.Ref("placeholder", &InputField::placeholder);
-        f.String("asteriskChar", &InputField::asteriskChar);
-        f.Event("onValueChanged", &InputField::onValueChanged);
-        f.Event("onEndEdit", &InputField::onEndEdit);
-    });
-    ComponentRegistry::Register<ScrollRect>("ScrollRect", [](FieldTable<ScrollRect>& f) {
-        f.Ref("content", &ScrollRect::content);
-        f.Ref("viewport", &ScrollRect::viewport);
-        f.Bool("horizontal", &ScrollRect::horizontal);
-        f.Bool("vertical", &ScrollRect::vertical);
-        f.Field("movementType", &ScrollRect::movementType);
-        f.Float("elasticity", &ScrollRect::elasticity);
-        f.Bool("inertia", &ScrollRect::inertia);
-        f.Float("decelerationRate", &ScrollRect::decelerationRate);
-        f.Float("scrollSensitivity", &ScrollRect::scrollSensitivity);
-        f.Event("onValueChanged", &ScrollRect::onValueChanged);
-    });
-    ComponentRegistry::Register<RecyclingList>("RecyclingList", [](FieldTable<RecyclingList>& f) {
-        f.Field("itemTemplate", &RecyclingList::itemTemplate);
-        f.Vec2("itemSize", &RecyclingList::itemSize);
-        f.Vec2("spacing", &RecyclingList::spacing);
-        f.Int("columns", &RecyclingList::columns);
-        f.Bool("vertical", &RecyclingList::vertical);
-        f.Bool("paged", &RecyclingList::paged);
-        f.Float("snapDuration", &RecyclingList::snapDuration);
-        f.Float("flickSpeed", &RecyclingList::flickSpeed);
-        f.Event("onPageChanged", &RecyclingList::onPageChanged);
-    });
+    ComponentRegistry::Register<Selectable>("Selectable", &Selectable::DescribeFields);
+    ComponentRegistry::Register<Button>("Button", &Button::DescribeFields);
+    ComponentRegistry::Register<Toggle>("Toggle", &Toggle::DescribeFields);
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", &ToggleGroup::DescribeFields);
+    ComponentRegistry::Register<Slider>("Slider", &Slider::DescribeFields);
+    ComponentRegistry::Register<InputField>("InputField", &InputField::DescribeFields);
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", &ScrollRect::DescribeFields);
+    ComponentRegistry::Register<RecyclingList>("RecyclingList", &RecyclingList::DescribeFields);
 }
 
 }  // namespace engine

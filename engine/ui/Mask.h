@@ -4,12 +4,15 @@
 // graphic is drawn only with showMaskGraphic, yet it stays a raycast target either way, and
 // points outside the clip hit nothing below the mask (DrawnGraphic::clip).
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 class Mask : public Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Mask>& f);
     bool showMaskGraphic = true;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,6 +16,8 @@ void RegisterDrawComponents();
 
 class RawImage : public Graphic {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<RawImage>& f);
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // top-left corner, v down
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
@@ -30,7 +33,6 @@ class RawImage : public Graphic {
     bool BatchTexture(const Texture*& texture) const override;
 
   private:
-    friend void RegisterDrawComponents();  // binds the private fields below for templates
     std::shared_ptr<Texture> texture_;
 };
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -356,6 +357,18 @@ void RecyclingList::OnDisable() {
 
 void RecyclingList::LateUpdate() {
     UpdateVisible();
+}
+
+void RecyclingList::DescribeFields(engine::FieldTable<RecyclingList>& f) {
+    f.Field("itemTemplate", &RecyclingList::itemTemplate);
+    f.Vec2("itemSize", &RecyclingList::itemSize);
+    f.Vec2("spacing", &RecyclingList::spacing);
+    f.Int("columns", &RecyclingList::columns);
+    f.Bool("vertical", &RecyclingList::vertical);
+    f.Bool("paged", &RecyclingList::paged);
+    f.Float("snapDuration", &RecyclingList::snapDuration);
+    f.Float("flickSpeed", &RecyclingList::flickSpeed);
+    f.Event("onPageChanged", &RecyclingList::onPageChanged);
 }
 
 }  // namespace engine

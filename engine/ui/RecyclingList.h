@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,8 @@ class Template;
 
 class RecyclingList : public Behaviour, public IBeginDragHandler, public IEndDragHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<RecyclingList>& f);
     using Binder = std::function<void(int index, Node* item)>;
 
     // --- Authoring fields ---

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
@@ -318,6 +319,19 @@ void ScrollRect::NotifyIfMoved() {
     prevContentBounds_ = cb;
     prevViewBounds_ = vb;
     onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollRect::DescribeFields(engine::FieldTable<ScrollRect>& f) {
+    f.Ref("content", &ScrollRect::content);
+    f.Ref("viewport", &ScrollRect::viewport);
+    f.Bool("horizontal", &ScrollRect::horizontal);
+    f.Bool("vertical", &ScrollRect::vertical);
+    f.Field("movementType", &ScrollRect::movementType);
+    f.Float("elasticity", &ScrollRect::elasticity);
+    f.Bool("inertia", &ScrollRect::inertia);
+    f.Float("decelerationRate", &ScrollRect::decelerationRate);
+    f.Float("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    f.Event("onValueChanged", &ScrollRect::onValueChanged);
 }
 
 }  // namespace engine

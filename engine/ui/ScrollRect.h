@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,8 @@ class ScrollRect : public Behaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ScrollRect>& f);
     // --- Authoring fields ---
     Ref<Node> content;
     Ref<Node> viewport;  // its own node when unset

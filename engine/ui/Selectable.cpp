@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -79,6 +80,16 @@ void Selectable::ApplyTransition() {
             break;
     }
     if (!(target->GetTint() == tint)) target->SetTint(tint);
+}
+
+void Selectable::DescribeFields(FieldTable<Selectable>& f) {
+    f.Bool("interactable", &Selectable::interactable);
+    f.Field("transition", &Selectable::transition);
+    f.Ref("targetGraphic", &Selectable::targetGraphic);
+    f.Color("normalColor", &Selectable::normalColor);
+    f.Color("highlightedColor", &Selectable::highlightedColor);
+    f.Color("pressedColor", &Selectable::pressedColor);
+    f.Color("disabledColor", &Selectable::disabledColor);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // highlighted (hovered) over normal. The tint follows `interactable` even when it is assigned
 // directly, since the state is re-applied after every frame's updates.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Selectable>& f);
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     // --- Authoring fields ---

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -136,6 +137,18 @@ void Slider::OnEnable() {
     Selectable::OnEnable();
     value = ClampValue(value);
     UpdateVisuals();
+}
+
+void Slider::DescribeFields(engine::FieldTable<Slider>& f) {
+    f.Inherit(&Selectable::DescribeFields);
+    f.Ref("fillRect", &Slider::fillRect);
+    f.Ref("handleRect", &Slider::handleRect);
+    f.Field("direction", &Slider::direction);
+    f.Float("minValue", &Slider::minValue);
+    f.Float("maxValue", &Slider::maxValue);
+    f.Bool("wholeNumbers", &Slider::wholeNumbers);
+    f.Float("value", &Slider::value);
+    f.Event("onValueChanged", &Slider::onValueChanged);
 }
 
 }  // namespace engine

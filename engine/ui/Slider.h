@@ -5,6 +5,7 @@
 // keeps the grab point, elsewhere the handle jumps to the pointer. onValueChanged runs only on
 // a real change.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -17,6 +18,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Slider>& f);
     // --- Authoring fields (at run time use SetValue / SetRange / Refresh) ---
     Ref<Node> fillRect;
     Ref<Node> handleRect;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -154,6 +155,29 @@ void Text::Populate(DrawContext& ctx) {
             ctx.Quad(nullptr, {0, 0, 1, 1}, run.rect, c);
         }
     }
+}
+
+void Text::DescribeFields(engine::FieldTable<Text>& f) {
+    f.Inherit(&Graphic::DescribeFields);
+    f.String("text", &Text::text);
+    f.Int("fontSize", &Text::fontSize);
+    f.Bool("bold", &Text::bold);
+    f.Enum("alignment", &Text::alignment,
+           {{"UpperLeft", TextAnchor::UpperLeft},
+            {"UpperCenter", TextAnchor::UpperCenter},
+            {"UpperRight", TextAnchor::UpperRight},
+            {"MiddleLeft", TextAnchor::MiddleLeft},
+            {"MiddleCenter", TextAnchor::MiddleCenter},
+            {"MiddleRight", TextAnchor::MiddleRight},
+            {"LowerLeft", TextAnchor::LowerLeft},
+            {"LowerCenter", TextAnchor::LowerCenter},
+            {"LowerRight", TextAnchor::LowerRight}});
+    f.Enum("horizontalOverflow", &Text::horizontalOverflow,
+           {{"Wrap", Text::HorizontalOverflow::Wrap},
+            {"Overflow", Text::HorizontalOverflow::Overflow}});
+    f.Bool("ellipsis", &Text::ellipsis);
+    f.Float("lineSpacing", &Text::lineSpacing);
+    f.Bool("richText", &Text::richText);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/TextLayout.h"
@@ -18,6 +19,8 @@ namespace engine {
 
 class Text : public Graphic, public ITextTarget {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Text>& f);
     enum class HorizontalOverflow { Wrap, Overflow };
 
     std::string text;

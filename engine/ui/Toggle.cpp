@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -60,6 +61,14 @@ void Toggle::Set(bool on, bool notify) {
 
 void Toggle::UpdateGraphic() {
     if (Node* check = graphic.Get()) check->SetActive(isOn);
+}
+
+void Toggle::DescribeFields(engine::FieldTable<Toggle>& f) {
+    f.Inherit(&Selectable::DescribeFields);
+    f.Bool("isOn", &Toggle::isOn);
+    f.Ref("group", &Toggle::group);
+    f.Ref("graphic", &Toggle::graphic);
+    f.Event("onValueChanged", &Toggle::onValueChanged);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // last toggle on in a group without allowSwitchOff stays on (and raises nothing).
 // onValueChanged runs only when the value really changes.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -14,6 +15,8 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Toggle>& f);
     // --- Authoring fields (at run time use IsOn / SetIsOn / SetGroup) ---
     bool isOn = false;
     Ref<ToggleGroup> group;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -90,6 +91,10 @@ void ToggleGroup::EnsureValidState() {
 
 void ToggleGroup::Start() {
     EnsureValidState();
+}
+
+void ToggleGroup::DescribeFields(engine::FieldTable<ToggleGroup>& f) {
+    f.Bool("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 }  // namespace engine

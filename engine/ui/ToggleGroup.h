@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,8 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ToggleGroup>& f);
     bool allowSwitchOff = false;
 
     // Turns every other toggle off; their onValueChanged(false) runs when notify.

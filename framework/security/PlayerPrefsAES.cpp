@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <set>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/security/AESKey.h"
@@ -35,21 +35,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Logs an undecipherable stored value once per key for the life of the process.
-void ReportBadValue(std::string_view name, const std::exception& e) {
-    static std::set<std::string> reported;
-    std::string key = PlayerPrefsAES::StoreKey(name);
-    if (!reported.insert(key).second) return;
-    engine::Log::Error("[PlayerPrefsAES] stored value under " + key +
-                       " cannot be deciphered; using the default (" + e.what() + ")");
-}
-
 template <class T, class Read>
 T OrDefault(std::string_view name, T opt, Read read) {
     try {
         return read();
     } catch (const std::exception& e) {
-        ReportBadValue(name, e);
+        PlayerPrefsAES::KeepAside(name, std::string("it cannot be deciphered: ") + e.what());
         return opt;
     }
 }
@@ -58,6 +49,21 @@ T OrDefault(std::string_view name, T opt, Read read) {
 
 std::string PlayerPrefsAES::StoreKey(std::string_view name) {
     return MD5Util::GetMD5(name);
+}
+
+std::string PlayerPrefsAES::KeepAside(std::string_view name, std::string_view reason) {
+    const std::string key = StoreKey(name);
+    if (!engine::Prefs::HasKey(key)) return {};
+    const std::string base =
+        key + ".unreadable-" + std::to_string(engine::Clock::Current().NowUnixSeconds());
+    std::string backup = base;
+    for (int n = 2; engine::Prefs::HasKey(backup); ++n) backup = base + "-" + std::to_string(n);
+    engine::Prefs::SetString(backup, engine::Prefs::GetString(key));
+    engine::Prefs::DeleteKey(key);
+    engine::Log::Error("[PlayerPrefsAES] stored value under " + key + " cannot be read (" +
+                       std::string(reason) + "); kept aside as " + backup +
+                       ", the default is used");
+    return backup;
 }
 
 void PlayerPrefsAES::SetString(std::string_view name, std::string_view value) {

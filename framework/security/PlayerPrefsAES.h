@@ -5,8 +5,8 @@
 //
 // Readers return the default for a missing or empty value and for one that does not parse as
 // the type. A value that cannot be deciphered throws (FormatError/CryptoError); code that reads
-// while the game starts uses the *OrDefault forms, which log such a key once and return the
-// default, so a damaged store never stops the game.
+// while the game starts uses the *OrDefault forms, which keep such a value aside (KeepAside)
+// and return the default, so a damaged store never stops the game nor a later save.
 
 #include <cstdint>
 #include <string>
@@ -31,8 +31,7 @@ class PlayerPrefsAES {
     static float GetFloat(std::string_view name, float opt);
     static double GetDouble(std::string_view name, double opt);
 
-    // As the readers above, but an undecipherable value is logged (by hashed key, once per key)
-    // and reads as opt.
+    // As the readers above, but an undecipherable value is kept aside and reads as opt.
     static std::string GetStringOrDefault(std::string_view name, std::string_view opt = {});
     static bool GetBoolOrDefault(std::string_view name, bool opt);
     static int32_t GetIntOrDefault(std::string_view name, int32_t opt);
@@ -40,6 +39,13 @@ class PlayerPrefsAES {
 
     // The store key of a name: lower-case MD5 hex of its UTF-8 bytes.
     static std::string StoreKey(std::string_view name);
+
+    // Moves the stored value of a name that cannot be read, as it is stored, to the backup key
+    // "<store key>.unreadable-<unix seconds>" (then "-2", "-3", ...) with one log line naming
+    // both keys and the reason (never the value), so the name reads as missing and the next
+    // save of it keeps the old value for inspection. Returns the backup key ("" when nothing
+    // was stored).
+    static std::string KeepAside(std::string_view name, std::string_view reason);
 
     // Text forms, shared with code that keeps values the same way.
     static bool ParseBool(std::string_view text, bool& out);

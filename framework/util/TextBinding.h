@@ -1,7 +1,6 @@
 #pragma once
-// A text control as the framework's helpers see it: read and write its text. The UI layer
-// makes these for its text components (FrameworkHooks::findText), callers can also bind any
-// setter of their own.
+// A text control as the framework's helpers see it: read and write its text. Callers bind a
+// Text component or any setter of their own.
 
 #include <functional>
 #include <string>

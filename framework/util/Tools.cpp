@@ -7,7 +7,7 @@
 
 namespace kitbase {
 
-json::JToken Tools::GetLocalJson(std::string_view key) {
+json::JToken Tools::GetPackagedJson(std::string_view key) {
     auto text = engine::Assets::ReadText(key);
     if (!text) throw json::JsonException("packaged table \"" + std::string(key) + "\" is missing");
     auto token = json::JToken::Parse(*text);

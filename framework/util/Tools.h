@@ -33,7 +33,9 @@ class Tools : public ToolsHelpers {
 
     // The packaged text asset of that name parsed as JSON, straight from the packaged assets
     // (downloaded files never replace it). Throws JsonException when it is missing or no JSON.
-    static json::JToken GetLocalJson(std::string_view key);
+    // Utils::GetPatchedJson reads a downloaded file first instead.
+    static json::JToken GetPackagedJson(std::string_view key);
+    static json::JToken GetLocalJson(std::string_view key) { return GetPackagedJson(key); }
 
     // --- Object pool by template name ---
     // Tiles and other repeated pieces are parked by Destroy and handed out again by

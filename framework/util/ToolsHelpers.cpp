@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/Graphic.h"
 
 namespace kitbase {
 namespace {
@@ -74,17 +74,15 @@ int64_t ToolsHelpers::TimeLeft(int64_t deadline) {
 }
 
 void ToolsHelpers::SetAlphaLow(engine::Node* node, float alpha) {
-    if (!FrameworkHooks::getGraphicColor || !FrameworkHooks::setGraphicColor) return;
     VisitActiveSubtree(node, [alpha](engine::Node* n) {
-        if (auto color = FrameworkHooks::getGraphicColor(n))
-            FrameworkHooks::setGraphicColor(n, color->WithAlpha(alpha));
+        if (auto* graphic = n->GetComponent<engine::Graphic>())
+            graphic->color = graphic->color.WithAlpha(alpha);
     });
 }
 
 void ToolsHelpers::SetColor(engine::Node* node, engine::Color color) {
-    if (!FrameworkHooks::getGraphicColor || !FrameworkHooks::setGraphicColor) return;
     VisitActiveSubtree(node, [color](engine::Node* n) {
-        if (FrameworkHooks::getGraphicColor(n)) FrameworkHooks::setGraphicColor(n, color);
+        if (auto* graphic = n->GetComponent<engine::Graphic>()) graphic->color = color;
     });
 }
 

@@ -34,9 +34,8 @@ class ToolsHelpers {
     // deadline minus the whole seconds from local 2020-01-01 00:00 to now; never below 0.
     static int64_t TimeLeft(int64_t deadline);
 
-    // Every maskable UI graphic in the node's active subtree keeps its colour and gets the
-    // alpha / gets the colour (through FrameworkHooks; nothing happens before the UI layer
-    // installs them).
+    // Every UI graphic (image, text, ...) in the node's active subtree keeps its colour and
+    // gets the alpha / gets the colour.
     static void SetAlphaLow(engine::Node* node, float alpha);
     static void SetColor(engine::Node* node, engine::Color color);
 

@@ -10,12 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "json/JObject.h"
-#include "json/JsonException.h"
 #include "framework/localization/Localization.h"
 #include "framework/online/UResources.h"
 #include "framework/security/PlayerPrefsAES.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/EventSystem.h"
+#include "json/JObject.h"
+#include "json/JsonException.h"
 
 namespace ui {
 
@@ -93,18 +93,21 @@ std::string FormatNumber(double value, std::string_view format) {
 
 }  // namespace
 
-JToken Utils::GetJson(std::string_view key) {
-    const std::string text = kitbase::security::PlayerPrefsAES::GetStringOrDefault(key, "");
+JToken Utils::GetJson(std::string_view key, kitbase::json::JType expected) {
+    using kitbase::security::PlayerPrefsAES;
+    const std::string text = PlayerPrefsAES::GetStringOrDefault(key, "");
     if (text.empty()) return JObject();
-    std::string reason = "no JSON value";
+    std::string reason = "it holds no JSON value";
     try {
-        if (auto token = JToken::Parse(text)) return *token;
+        if (auto token = JToken::Parse(text)) {
+            if (expected == kitbase::json::JType::None || token->Type() == expected) return *token;
+            reason = std::string("it holds ") + kitbase::json::JTypeName(token->Type()) + ", not " +
+                     kitbase::json::JTypeName(expected);
+        }
     } catch (const kitbase::json::JsonException& e) {
-        reason = e.what();
+        reason = std::string("it is no JSON: ") + e.what();
     }
-    engine::Log::Error("[Utils] stored JSON under " +
-                       kitbase::security::PlayerPrefsAES::StoreKey(key) +
-                       " does not parse; using {} (" + reason + ")");
+    PlayerPrefsAES::KeepAside(key, reason);
     return JObject();
 }
 
@@ -112,7 +115,7 @@ void Utils::SaveJson(std::string_view key, const JToken& value) {
     kitbase::security::PlayerPrefsAES::SetString(key, value.ToString());
 }
 
-JToken Utils::GetLocalJson(std::string_view key) {
+JToken Utils::GetPatchedJson(std::string_view key) {
     auto asset = kitbase::UResources::Load<engine::TextAsset>(key);
     if (!asset) throw kitbase::json::JsonException("table \"" + std::string(key) + "\" is missing");
     auto token = JToken::Parse(asset->Text());
@@ -143,7 +146,7 @@ std::string Utils::ToPercent(double value, std::string_view format) {
 }
 
 bool Utils::IfTouchUI() {
-    return kitbase::FrameworkHooks::pointerOverUi && kitbase::FrameworkHooks::pointerOverUi();
+    return engine::EventSystem::Hovered() != nullptr;
 }
 
 engine::Routine Utils::MoveToTarget(engine::Ref<engine::Node> item, engine::Vec3 target,

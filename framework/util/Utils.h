@@ -16,10 +16,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenHandle.h"
-#include "json/JToken.h"
 #include "framework/util/BigInt.h"
 #include "framework/util/IRandomItem.h"
 #include "framework/util/TextBinding.h"
+#include "json/JToken.h"
 
 namespace engine {
 class Node;
@@ -29,15 +29,21 @@ namespace ui {
 
 class Utils {
   public:
-    // The JSON value stored under key in the enciphered preferences; a new empty object when
-    // nothing (or no JSON) is stored. A stored value that cannot be deciphered or parsed is
-    // logged and reads as the empty object, so a damaged save never stops the game.
-    static kitbase::json::JToken GetJson(std::string_view key);
+    // Every JSON value the game keeps in the enciphered preferences is read and written by
+    // this pair. GetJson: the value stored under key; a new empty object when nothing is
+    // stored. A stored value that cannot be deciphered, is no JSON, or is not of the expected
+    // kind (None: any) is kept aside under a backup key with one log line
+    // (PlayerPrefsAES::KeepAside) and reads as the empty object, so a damaged value never stops
+    // the game, and the next SaveJson of the key saves as usual.
+    static kitbase::json::JToken GetJson(
+        std::string_view key, kitbase::json::JType expected = kitbase::json::JType::None);
     static void SaveJson(std::string_view key, const kitbase::json::JToken& value);
 
-    // The text asset of that path through UResources (downloaded files first), parsed.
-    // Throws JsonException when it is missing or holds no JSON value.
-    static kitbase::json::JToken GetLocalJson(std::string_view key);
+    // The text asset of that path through UResources (a downloaded patch file first, else the
+    // packaged one), parsed. Throws JsonException when it is missing or holds no JSON value.
+    // Tools::GetPackagedJson never reads a downloaded file.
+    static kitbase::json::JToken GetPatchedJson(std::string_view key);
+    static kitbase::json::JToken GetLocalJson(std::string_view key) { return GetPatchedJson(key); }
 
     // `count` draws with replacement by weight (engine::Random): r in [0, total) picks the item
     // whose range [sum, sum + weight) holds it. A place no item takes (all weights 0) stays
@@ -122,8 +128,8 @@ class Utils {
     // True with probability p.
     static bool GetRandom(float p) { return engine::Random::Value() < p; }
 
-    // Whether a UI element under the pointer takes raycasts; false without the UI's event
-    // system (FrameworkHooks::pointerOverUi).
+    // Whether the pointer is over a UI element that takes raycasts (the event system's
+    // hovered target).
     static bool IfTouchUI();
 
     // A routine for a Behaviour's StartRoutine: flies the item from its world position to the

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -17,6 +18,11 @@ namespace game {
 template <class TButton>
 class AutoAudioBtnOf : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<AutoAudioBtnOf>& f) {
+        f.String("audioClipPath", &AutoAudioBtnOf::audioClipPath);
+    }
+
     std::string audioClipPath = "Audio/click";
 
     void OnClick() {
@@ -28,10 +34,8 @@ class AutoAudioBtnOf : public engine::Behaviour {
         TButton* button = node()->template GetComponent<TButton>();
         if (!button) return;
         button_ = engine::Ref<TButton>(button);
-        engine::Ref<AutoAudioBtnOf> self(this);
-        listener_ = button->onClick.AddListener([self] {
-            if (AutoAudioBtnOf* live = self.Get()) live->OnClick();
-        });
+        // Removed in OnDestroy, so the listener never outlives this component.
+        listener_ = button->onClick.AddListener([this] { OnClick(); });
     }
     void OnDestroy() override {
         if (TButton* button = button_.Get()) button->onClick.RemoveListener(listener_);

@@ -9,14 +9,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Prefs.h"
-#include "json/JsonException.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/SquareCell.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/TableFaults.h"
+#include "json/JsonException.h"
 
 namespace game {
 
@@ -58,6 +57,11 @@ DataController* DataController::Instance() {
     return instance.Get();
 }
 
+DataController* DataController::Current() {
+    if (DataController* d = instance.Get(); d && !d->IsDestroying()) return d;
+    return FindInScene();
+}
+
 // --- life ---
 
 void DataController::Awake() {
@@ -84,7 +88,6 @@ void DataController::Awake() {
         sprite4Scene = engine::Assets::Exists(ThemePath(0)) ? ThemePath(0) : std::string();
     }
     LoadConfig();
-    StartRoutine(AutoSave());
 }
 
 void DataController::LoadConfig() {
@@ -101,13 +104,6 @@ void DataController::LoadConfig() {
     }
 }
 
-engine::Routine DataController::AutoSave() {
-    for (;;) {
-        co_await engine::WaitSeconds(60.0);
-        Save();
-    }
-}
-
 void DataController::Update() {
     if (!isGameStart) return;
     const float dt = engine::Time::DeltaTime();
@@ -115,25 +111,9 @@ void DataController::Update() {
     time = std::max(0.0f, time - dt);
 }
 
-void DataController::OnDisable() {
-    Save();
-}
-
 void DataController::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
     kitbase::Tools::ClearPool();
-}
-
-void DataController::OnApplicationFocus(bool) {
-    Save();
-}
-
-void DataController::OnApplicationPause(bool) {
-    Save();
-}
-
-void DataController::OnApplicationQuit() {
-    Save();
 }
 
 void DataController::Save() {
@@ -143,8 +123,6 @@ void DataController::Save() {
     PlayerPrefsAES::SetLong(kPauseInterStampKey, PauseInterStamp);
     PlayerPrefsAES::SetBool(kIsEvaluateKey, IsEvaluate);
     PlayerPrefsAES::SetInt(kEvaluateLevelKey, EvaluateLevel);
-    // Saves come on pause and quit; they must reach the disk before the app can be killed.
-    engine::Prefs::Save();
 }
 
 // --- the gate ---

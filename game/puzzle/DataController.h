@@ -50,6 +50,7 @@ class DataController : public engine::Behaviour {
     // The component in the scene, else a new persistent "DataController" (logs
     // "null DataController").
     static DataController* Instance();
+    static DataController* Current();  // the component in the scene, or null; never makes one
 
     // --- persisted play counters ---
     int squareIndex = 0;  // tile-picture set in use
@@ -120,19 +121,16 @@ class DataController : public engine::Behaviour {
 
     bool ShouldEvaluate() const;
     void ChangeEvaluteLevel();  // 6 -> 16 -> 46 -> 106 -> 206 -> -1
+    // Writes the six play counters to the store; they reach the disk with the game's one save
+    // path (Services::SaveServices), which calls this.
     void Save();
 
   protected:
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
   private:
-    engine::Routine AutoSave();
     void LoadConfig();
     void UpdateGate();
 

@@ -12,7 +12,6 @@
 #include "game/services/EntryPoints.h"
 #include "game/services/LevelsService.h"
 #include "game/services/Services.h"
-#include "game/services/StoredJson.h"
 
 namespace game {
 
@@ -36,7 +35,7 @@ void CommonService::Load() {
 }
 
 void CommonService::Load(int totalLevel) {
-    JObject info = StoredJson::Read(kInfoKey);
+    JObject info = ui::Utils::GetJson(kInfoKey, kitbase::json::JType::Object).OptObject();
     Apply(info, totalLevel);
     GuideDone = PlayerPrefsAES::GetBoolOrDefault(kGuideKey, false);
 }
@@ -116,6 +115,8 @@ void CommonService::ChangeItemAmount(ItemType type, int amount) {
     }
     it->second = std::max(0, SaturatingAdd(it->second, amount));
     RaiseItemChange(type);
+    // Coins and props that change hands are on disk before anything else can happen.
+    if (Services::Common.get() == this) Services::SaveServices();
 }
 
 void CommonService::ConsumeItem(ItemType type, int amount,

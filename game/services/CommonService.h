@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "json/JObject.h"
 #include "game/services/IService.h"
 #include "game/services/ItemType.h"
 #include "game/services/LeveInfo.h"
+#include "json/JObject.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ class CommonService : public IService {
     int Money = 0;     // piggy-bank balance (not coins)
     int WatchNum = 0;  // piggy-bank videos since the last withdrawal
 
-    // Reads the stored profile for the level count of the levels service. Throws when the
-    // stored text cannot be read, so the registry keeps defaults and never saves over it.
+    // Reads the stored profile for the level count of the levels service. A stored text that
+    // cannot be read is kept aside (Utils::GetJson) and the profile starts fresh.
     void Load() override;
     void Load(int totalLevel);
     void LoadDefaults() override;  // a fresh install for the levels service's count
@@ -39,7 +39,8 @@ class CommonService : public IService {
     void SetLevel(int level, int star);
 
     int GetItemAmount(ItemType type) const;  // 0 for a kind without an entry
-    // Adds a signed amount, kept within 0..INT_MAX, then raises the kind's callbacks.
+    // Adds a signed amount, kept within 0..INT_MAX, then raises the kind's callbacks; the
+    // registry's profile then saves the game (Services::SaveServices).
     void ChangeItemAmount(ItemType type, int amount);
     // All or nothing: onDone(false) and no change when the player holds less (or amount < 0).
     void ConsumeItem(ItemType type, int amount, const std::function<void(bool)>& onDone);

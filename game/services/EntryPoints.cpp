@@ -37,9 +37,4 @@ void EntryPoints::RaiseEvent(std::string_view name) {
     if (auto& f = Current().raiseEvent) f(name);
 }
 
-bool EntryPoints::IsDialogShow() {
-    if (auto& f = Current().isDialogShow) return f();
-    return false;
-}
-
 }  // namespace game

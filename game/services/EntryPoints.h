@@ -1,6 +1,6 @@
 #pragma once
 // Where the puzzle core and the services call into layers that are not built yet: the result
-// dialogs, the effects player, the game event bus and the view stack. Each call does nothing
+// dialogs, the effects player, and the game event bus. Each call does nothing
 // (or answers "not available") until the owning layer installs its handler at start-up; tests
 // install recorders. Reset restores the do-nothing handlers.
 
@@ -18,7 +18,6 @@ class EntryPoints {
         std::function<void()> showLoseDialog;              // LoseDialog.Show
         std::function<void(std::string_view)> playEffect;  // effects player: "Audio/..."
         std::function<void(std::string_view)> raiseEvent;  // game event bus, no arguments
-        std::function<bool()> isDialogShow;                // a dialog over the main page
     };
 
     static Handlers& Set();  // fill the handlers of a layer
@@ -29,7 +28,6 @@ class EntryPoints {
     static void ShowLoseDialog();
     static void PlayEffect(std::string_view audioPath);
     static void RaiseEvent(std::string_view name);  // "SquareClick", "AddPigMoney", ...
-    static bool IsDialogShow();                     // false while no view stack answers
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "framework/online/ResManager.h"
+#include "framework/util/Tools.h"
 #include "framework/util/Utils.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/services/TableFaults.h"
@@ -13,18 +15,37 @@ namespace game {
 
 void LevelsService::Load() {
     totalLevel_ = 0;
-    kitbase::json::JToken table;
-    try {
-        table = ui::Utils::GetLocalJson("Levels");
-    } catch (const kitbase::json::JsonException& e) {
-        throw TableError(std::string("Levels: ") + e.what());
+    // A downloaded table replaces the packaged one; one that does not load, or is faulty, must
+    // not leave the game without levels (nor the profile unsaved): the packaged one is used.
+    const bool downloaded = kitbase::ResManager::GetOrCreate().DownloadedFiles().count(
+                                kitbase::ResManager::DownloadedName(kTable)) > 0;
+    if (downloaded) {
+        try {
+            Load(ReadTable(false));
+            return;
+        } catch (const TableError& e) {
+            engine::Log::Error(std::string("[Tables] the downloaded \"Levels\" cannot be used (") +
+                               e.what() + "); the packaged table is used");
+        }
     }
+    Load(ReadTable(true));
+}
+
+kitbase::json::JToken LevelsService::ReadTable(bool packaged) {
+    try {
+        return packaged ? kitbase::Tools::GetLocalJson(kTable) : ui::Utils::GetLocalJson(kTable);
+    } catch (const kitbase::json::JsonException& e) {
+        throw TableError(std::string(kTable) + ": " + e.what());
+    }
+}
+
+void LevelsService::Load(const kitbase::json::JToken& levelsTable) {
     SquareConfig* tiles = SquareConfig::Instance();
     const auto& tileLevels = tiles->LevelData();
     if (!tiles->LoadError().empty())
         throw TableError("the level count needs \"Data\", which did not load: " +
                          tiles->LoadError());
-    Load(table, static_cast<int>(tileLevels.size()));
+    Load(levelsTable, static_cast<int>(tileLevels.size()));
 }
 
 void LevelsService::Load(const kitbase::json::JToken& levelsTable, int tileLevelCount) {

@@ -10,8 +10,11 @@ namespace game {
 
 class LevelsService : public IOnlyLoadService {
   public:
-    // Loads "Levels" and the tile table's level count. Throws TableError when either table
-    // is faulty; TotalLevel is then 0. Each level the number board will refuse is logged.
+    static constexpr const char* kTable = "Levels";
+
+    // Loads "Levels" (a downloaded one first, else or when it cannot be used the packaged one)
+    // and the tile table's level count. Throws TableError when the table used or "Data" is
+    // faulty; TotalLevel is then 0. Each level the number board will refuse is logged.
     void Load() override;
     // The same with the tables given (tests, the table checker).
     void Load(const kitbase::json::JToken& levelsTable, int tileLevelCount);
@@ -23,6 +26,9 @@ class LevelsService : public IOnlyLoadService {
     const LevelLoader& Loader() const { return _levelLoader; }
 
   private:
+    static kitbase::json::JToken ReadTable(bool packaged);  // throws TableError
+    void Load(const kitbase::json::JToken& levelsTable);    // with the tile table's count
+
     LevelLoader _levelLoader;
     int totalLevel_ = 0;
 };

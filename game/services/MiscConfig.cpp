@@ -20,7 +20,7 @@ void MiscConfig::Load() {
         setUpDone = true;
         TableFaults faults("MiscConfig");
         try {
-            Apply(ui::Utils::GetLocalJson("MiscConfig"), faults);
+            Apply(ui::Utils::GetPatchedJson("MiscConfig"), faults);
         } catch (const kitbase::json::JsonException& e) {
             faults.Add(e.what());
         }

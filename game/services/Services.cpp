@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "game/puzzle/DataController.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/TableData.h"
 #include "game/services/TableFaults.h"
@@ -82,7 +83,8 @@ void Services::SaveServices() {
             engine::Log::Error("[Services] " + e.name + " did not save (" + ex.what() + ")");
         }
     }
-    // A save must survive the app being killed in the background.
+    if (DataController* data = DataController::Current()) data->Save();
+    // Failures are logged by the store, which also tells the player once.
     engine::Prefs::Save();
 }
 
@@ -100,6 +102,10 @@ void Services::Reset() {
 
 void Services::OnApplicationPause(bool paused) {
     if (paused) SaveServices();
+}
+
+void Services::OnApplicationFocus(bool focused) {
+    if (!focused) SaveServices();
 }
 
 void Services::OnApplicationQuit() {

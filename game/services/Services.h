@@ -1,12 +1,18 @@
 #pragma once
 // Services: the registry of the meta-game's services, which live for the whole process.
 // LoadServices creates and loads them once, in the order Ad, Today, Levels, Common, Sign, Spin
-// (the profile sizes its records by the level count; every service may read Today), and saves
-// them once 60 s of game time later; later saves come on pause and on quit.
+// (the profile sizes its records by the level count; every service may read Today).
 //
-// A service whose Load throws is logged and kept in its fresh-install state, the others still
-// load, and it is never saved, so a store that could not be read is not written over. The
-// profile is not saved either when the level table failed (it would drop every star record).
+// SaveServices is the game's one save path: the services in list order (the profile among
+// them), then the data controller's play counters, then one commit of the preferences store,
+// which also carries the settings (they are written to the store as they change). It runs when
+// a level ends, when coins or props change hands, on pause and on focus loss, at quit, and once
+// 60 s of game time after loading, so a kill loses at most the level in play.
+//
+// A stored value that cannot be read is kept aside by the reader and its service starts from
+// its defaults (Utils::GetJson). A service whose Load throws all the same is logged and kept
+// in its fresh-install state, the others still load, and it is never saved. The profile is not
+// saved either when the level table failed (it would drop every star record).
 
 #include <memory>
 #include <string>
@@ -40,12 +46,13 @@ class Services : public engine::Behaviour {
     static inline std::vector<Entry> ServiceList;  // the services to save, in creation order
 
     static void LoadServices();  // the one-time set-up; later calls do nothing
-    static void SaveServices();  // Save of every savable entry in list order, then to disk
+    static void SaveServices();  // the one save path (above); failures are logged
     static bool IsLoaded() { return setUp_; }
     static void Reset();  // drops every service so the next LoadServices sets up again (tests)
 
   protected:
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
   private:

@@ -10,7 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "json/ExtensionMethods.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "client/StatEvent.h"
 #include "game/services/TableRow.h"
 
 namespace game {
@@ -64,7 +64,7 @@ TableData& TableData::Load(int nextLevel, StatSink stat) {
 TableData& TableData::Use(std::vector<Row> rows, int nextLevel, StatSink stat) {
     if (!stat) {
         stat = [](const std::string& id, kitbase::json::JObject parameters) {
-            StatEventTrigger(id, std::move(parameters));
+            gameclient::StatEvent(id).Trigger(std::move(parameters));
         };
     }
     ins_ = std::make_unique<TableData>(std::move(rows), nextLevel, std::move(stat));

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/common/MenuStack.h"
 
 namespace game {
 
@@ -26,38 +26,43 @@ Timer* Timer::Ins() {
     return instance.Get();
 }
 
-engine::Routine Timer::Once(std::function<void()> callback, float time, bool realTime) {
+engine::Routine Timer::Once(std::function<void()> callback, float time, bool realTime,
+                            Owner owner) {
     co_await Wait(time, realTime);
-    if (callback) callback();
+    if (callback && !owner.Gone()) callback();
 }
 
-engine::Routine Timer::Loop(std::function<void()> callback, float time, bool realTime) {
+engine::Routine Timer::Loop(std::function<void()> callback, float time, bool realTime,
+                            Owner owner) {
     for (;;) {
         co_await Wait(time, realTime);
+        if (owner.Gone()) co_return;
         if (callback) callback();
     }
 }
 
-engine::Routine Timer::AtFrameEnd(std::function<void()> callback) {
+engine::Routine Timer::AtFrameEnd(std::function<void()> callback, Owner owner) {
     co_await engine::EndOfFrame();
-    if (callback) callback();
+    if (callback && !owner.Gone()) callback();
 }
 
-engine::RoutineHandle Timer::Schedule(std::function<void()> callback, float time, bool realTime) {
+engine::RoutineHandle Timer::Schedule(std::function<void()> callback, float time, bool realTime,
+                                      engine::Behaviour* owner) {
     if (time <= 0.0f) {
         if (callback) callback();
         return {};
     }
-    return Ins()->StartRoutine(Once(std::move(callback), time, realTime));
+    return Ins()->StartRoutine(Once(std::move(callback), time, realTime, OwnerOf(owner)));
 }
 
-engine::RoutineHandle Timer::LoopTask(std::function<void()> callback, float time, bool realTime) {
+engine::RoutineHandle Timer::LoopTask(std::function<void()> callback, float time, bool realTime,
+                                      engine::Behaviour* owner) {
     if (time <= 0.0f) return {};
-    return Ins()->StartRoutine(Loop(std::move(callback), time, realTime));
+    return Ins()->StartRoutine(Loop(std::move(callback), time, realTime, OwnerOf(owner)));
 }
 
-engine::RoutineHandle Timer::EndOfFrame(std::function<void()> callback) {
-    return Ins()->StartRoutine(AtFrameEnd(std::move(callback)));
+engine::RoutineHandle Timer::EndOfFrame(std::function<void()> callback, engine::Behaviour* owner) {
+    return Ins()->StartRoutine(AtFrameEnd(std::move(callback), OwnerOf(owner)));
 }
 
 engine::RoutineHandle Timer::StartCoroutineByThis(engine::Routine routine) {
@@ -70,7 +75,7 @@ void Timer::StopByThis(engine::RoutineHandle handle) {
 }
 
 bool Timer::IsDialogShow() {
-    return EntryPoints::IsDialogShow();
+    return MenuStack::IsDialogShow();
 }
 
 void Timer::WaitDialog(std::function<void()> callback, float wait) {

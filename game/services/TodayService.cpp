@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "json/JObject.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Utils.h"
 #include "game/services/TimeUtil.h"
+#include "json/JObject.h"
 
 namespace game {
 
@@ -31,8 +31,9 @@ std::optional<TodayType> TodayTypeFromName(std::string_view name) {
 }
 
 void TodayService::Load() {
-    // Daily values are cheap to lose: text that does not parse reads as empty, as a new day.
-    kitbase::json::JObject info = ui::Utils::GetJson(kInfoKey).OptObject();
+    // Text that cannot be read is kept aside and reads as empty, as a new day.
+    kitbase::json::JObject info =
+        ui::Utils::GetJson(kInfoKey, kitbase::json::JType::Object).OptObject();
     for (const kitbase::json::JToken& member : info) {
         if (auto type = TodayTypeFromName(member.Name())) _todayValues[*type] = member.Copy();
     }

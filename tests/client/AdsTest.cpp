@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "framework/localization/LocalizedDict.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "tests/client/ClientFixture.h"
 
@@ -15,19 +16,31 @@ namespace {
 using kitbase::json::JObject;
 using kitbase::security::PlayerPrefsAES;
 
+// The service with the game layer's music and tips recorded.
+class RecordingAdService : public AdService {
+  public:
+    std::vector<std::string> tips;
+    std::vector<std::string> music;
+
+  protected:
+    void PauseMusic() override { music.push_back("pause"); }
+    void ResumeMusic() override { music.push_back("resume"); }
+    void ShowTip(const std::string& text) override { tips.push_back(text); }
+};
+
 class AdsTest : public ClientFixture {
   protected:
     void SetUp() override {
         ClientFixture::SetUp();
         client_ = StartClient();
-        service_ = std::make_unique<AdService>();
-        service_->hooks.showTip = [this](const std::string& t) { tips_.push_back(t); };
-        service_->hooks.localize = [](const std::string& key) { return "T:" + key; };
-        service_->hooks.pauseMusic = [this] { music_.push_back("pause"); };
-        service_->hooks.resumeMusic = [this] { music_.push_back("resume"); };
+        auto& dict = kitbase::localization::LocalizedDict::Ins().Dict;
+        dict["Video_Not_Complete"] = "T:Video_Not_Complete";
+        dict["Video_Not_Ready"] = "T:Video_Not_Ready";
+        service_ = std::make_unique<RecordingAdService>();
     }
     void TearDown() override {
         service_.reset();
+        kitbase::localization::LocalizedDict::Ins().UnLoad();
         ClientFixture::TearDown();
     }
     // The finish callback id of the last show call of that function.
@@ -39,9 +52,7 @@ class AdsTest : public ClientFixture {
     }
 
     Client* client_ = nullptr;
-    std::unique_ptr<AdService> service_;
-    std::vector<std::string> tips_;
-    std::vector<std::string> music_;
+    std::unique_ptr<RecordingAdService> service_;
 };
 
 TEST_F(AdsTest, InterstitialsArePacedPerPlacement) {
@@ -88,7 +99,7 @@ TEST_F(AdsTest, InterstitialRaisesItsStatEventsAndPausesMusic) {
                  {"pause", {"Ad_Is_Play"}}};
     for (const auto& c : cases) {
         host_->ClearCalls();
-        music_.clear();
+        service_->music.clear();
         int started = 0;
         int finished = 0;
         ASSERT_TRUE(service_->ShowInter(
@@ -103,7 +114,7 @@ TEST_F(AdsTest, InterstitialRaisesItsStatEventsAndPausesMusic) {
         Step();
         EXPECT_EQ(started, 1);
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(music_, (std::vector<std::string>{"pause", "resume"}));
+        EXPECT_EQ(service_->music, (std::vector<std::string>{"pause", "resume"}));
     }
 }
 
@@ -123,7 +134,7 @@ TEST_F(AdsTest, RewardedVideoResults) {
     };
     for (const auto& c : cases) {
         host_->ClearCalls();
-        tips_.clear();
+        service_->tips.clear();
         host_->SetResult("isVideoAdsReady", c.ready ? "true" : "false");
         int rewards = 0;
         service_->ShowVideo([&] { ++rewards; });
@@ -135,7 +146,7 @@ TEST_F(AdsTest, RewardedVideoResults) {
         }
         Step();
         EXPECT_EQ(rewards, c.rewards) << c.name;
-        EXPECT_EQ(tips_, c.tips) << c.name;
+        EXPECT_EQ(service_->tips, c.tips) << c.name;
     }
 }
 

@@ -117,8 +117,12 @@ TEST_F(HouseAdsTest, EveryReplyGivesExactlyOneAnswer) {
         Steps(3);
         EXPECT_EQ(answers, 1) << c.name;
         EXPECT_EQ(ok, c.ok) << c.name;
-        if (!c.error.empty()) EXPECT_EQ(error, c.error) << c.name;
-        if (!c.ok) EXPECT_FALSE(error.empty()) << c.name;
+        if (!c.error.empty()) {
+            EXPECT_EQ(error, c.error) << c.name;
+        }
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty()) << c.name;
+        }
     }
     EXPECT_NE(forms_.at(0).find("app_id="), std::string::npos);
     EXPECT_NE(forms_.at(0).find("udid="), std::string::npos);

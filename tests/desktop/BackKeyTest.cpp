@@ -16,7 +16,6 @@ class BackKeyTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        recordBoard_ = false;  // Play opens the real board
     }
 
     void PressEscape() {

@@ -20,10 +20,6 @@ namespace {
 
 class HomeEndToEndTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        recordBoard_ = false;
-        MenuFixture::SetUp();
-    }
     game::WinDialog* TopWinDialog() {
         auto top = ui::ModMenu::Ins()->TopGroup();
         if (!top) return nullptr;

@@ -54,6 +54,22 @@ class Statement {
     int rc_ = SQLITE_OK;
 };
 
+// The path as the file-URI form wants it: characters with a meaning there are escaped.
+std::string UriPath(const fs::path& file) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 bool IsUnreadable(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -64,13 +80,44 @@ bool IsUnreadable(int rc) {
 PrefsStore::PrefsStore(fs::path file) : file_(std::move(file)) {
     if (file_.has_parent_path()) FileUtil::CreateDirectories(file_.parent_path());
     bool unreadable = false;
-    if (OpenFile(&unreadable)) return;
-    if (!unreadable) return;  // logged; the file is kept for a later run
-    MoveAsideUnreadable(lastError_);
-    if (!OpenFile(&unreadable)) {
-        Log::Error("[Prefs] cannot start a new store at " + file_.string() +
-                   "; preferences are kept in memory only");
+    if (OpenFile(Access::ReadWrite, &unreadable)) return;
+    if (unreadable) {
+        MoveAsideUnreadable(lastError_);
+        if (OpenFile(Access::ReadWrite, &unreadable)) return;
     }
+    const std::string why = lastError_;
+    if (!unreadable && OpenForReading()) {
+        SetProblemLogged("the file cannot be written (" + why + ")");
+        Log::Error("[Prefs] " + file_.string() + " cannot be written (" + why +
+                   "); its values are read, changes are not saved");
+        return;
+    }
+    SetProblemLogged("the file cannot be opened (" + why + ")");
+    Log::Error("[Prefs] cannot open " + file_.string() + ": " + why +
+               "; preferences are kept in memory only");
+}
+
+bool PrefsStore::OpenForReading() {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec)) return false;
+    bool unreadable = false;
+    // A plain read-only open still needs the shared-memory file beside a WAL store; where that
+    // cannot be made, an immutable open reads the file alone.
+    const bool read = OpenFile(Access::ReadOnly, &unreadable) ||
+                      (!unreadable && OpenFile(Access::Immutable, &unreadable));
+    if (!read) return false;
+    CloseDb();  // every value is in memory now
+    readOnly_ = true;
+    return true;
+}
+
+void PrefsStore::SetProblem(std::string reason) {
+    problem_ = std::move(reason);
+}
+
+void PrefsStore::SetProblemLogged(std::string reason) {
+    SetProblem(std::move(reason));
+    loggedProblem_ = problem_;
 }
 
 PrefsStore::~PrefsStore() {
@@ -82,26 +129,33 @@ void PrefsStore::CloseDb() {
     db_ = nullptr;
 }
 
-bool PrefsStore::OpenFile(bool* unreadable) {
+bool PrefsStore::OpenFile(Access access, bool* unreadable) {
     *unreadable = false;
     values_.clear();
     auto fail = [&](int rc, std::string reason) {
         *unreadable = IsUnreadable(rc);
         lastError_ = std::move(reason);
-        if (!*unreadable) {
-            Log::Error("[Prefs] cannot open " + file_.string() + ": " + lastError_ +
-                       "; preferences are kept in memory only");
-        }
         CloseDb();
         values_.clear();
         return false;
     };
 
-    int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool writable = access == Access::ReadWrite;
+    int rc = SQLITE_OK;
+    if (access == Access::Immutable) {
+        const std::string uri = "file:" + UriPath(file_) + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        rc = sqlite3_open_v2(
+            file_.c_str(), &db_,
+            writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
+    }
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    // SQLite falls back to reading alone when the file itself is write-protected.
+    if (writable && sqlite3_db_readonly(db_, "main") == 1)
+        return fail(SQLITE_READONLY, "the file is write-protected");
 
     {
         Statement check(db_, "PRAGMA quick_check");
@@ -123,6 +177,7 @@ bool PrefsStore::OpenFile(bool* unreadable) {
     }
 
     if (tables == 0 && appId == 0) {
+        if (!writable) return true;  // an empty file: nothing to read
         if (!CreateSchema()) return fail(sqlite3_errcode(db_), sqlite3_errmsg(db_));
     } else if (appId != kApplicationId) {
         return fail(SQLITE_NOTADB, "not a preferences store");
@@ -132,17 +187,25 @@ bool PrefsStore::OpenFile(bool* unreadable) {
     } else if (Statement probe(db_, "SELECT key, kind, value FROM prefs LIMIT 0"); !probe.Ok()) {
         return fail(IsUnreadable(probe.Rc()) ? probe.Rc() : SQLITE_NOTADB, "unexpected layout");
     }
-    // Only once the file is known to be ours: switching a foreign file to WAL would change it.
-    // WAL plus synchronous FULL: a commit is durable once Save returns, and a kill at any
-    // moment leaves either the old or the new state after recovery.
-    {
-        Statement journal(db_, "PRAGMA journal_mode=WAL");
-        if (!journal.Ok()) return fail(journal.Rc(), sqlite3_errmsg(db_));
-        rc = journal.Step();
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db_));
+    if (writable) {
+        // Only once the file is known to be ours: switching a foreign file to WAL would change
+        // it. WAL plus synchronous FULL: a commit is durable once Save returns, and a kill at
+        // any moment leaves either the old or the new state after recovery.
+        {
+            Statement journal(db_, "PRAGMA journal_mode=WAL");
+            if (!journal.Ok()) return fail(journal.Rc(), sqlite3_errmsg(db_));
+            rc = journal.Step();
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db_));
+        }
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    } else if (access == Access::Immutable) {
+        std::error_code ec;
+        if (fs::file_size(file_.string() + "-wal", ec) > 0 && !ec) {
+            Log::Warning("[Prefs] " + file_.string() +
+                         "-wal cannot be read here; the newest saves may be missing");
+        }
     }
-    rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
 
     if (!Load()) return fail(lastRc_, lastError_);
     return true;
@@ -231,6 +294,8 @@ void PrefsStore::Put(std::string_view key, Value value) {
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
     } else {
+        // Saving the same state again commits nothing. (NaN never equals itself: it is written.)
+        if (it->second == value) return;
         it->second = std::move(value);
     }
     if (changed_.find(key) == changed_.end()) changed_.emplace(key);
@@ -288,14 +353,19 @@ void PrefsStore::DeleteAll() {
 
 bool PrefsStore::Save() {
     if (!HasUnsavedChanges()) return true;
-    if (!db_) {
-        Log::Error("[Prefs] not saved: no store file is open (" + file_.string() + ")");
+    auto report = [&](const std::string& reason) {
+        SetProblem(reason);
+        if (reason != loggedProblem_) {
+            loggedProblem_ = reason;
+            Log::Error("[Prefs] not saved to " + file_.string() + ": " + reason);
+        }
         return false;
-    }
+    };
+    if (!db_) return report(problem_.empty() ? "no store file is open" : problem_);
     auto failed = [&]() {
-        Log::Error("[Prefs] save to " + file_.string() + " failed: " + sqlite3_errmsg(db_));
+        std::string reason = sqlite3_errmsg(db_);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return report(reason);
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return failed();
@@ -332,6 +402,11 @@ bool PrefsStore::Save() {
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
     changed_.clear();
     clearAll_ = false;
+    if (!problem_.empty()) {
+        Log::Info("[Prefs] saved to " + file_.string() + " again");
+        problem_.clear();
+        loggedProblem_.clear();
+    }
     return true;
 }
 

@@ -33,6 +33,8 @@ class TweenCore {
     bool hasTarget = false;
     Ref<Object> link;  // another object whose death ends it (a component, a Link() node)
     bool hasLink = false;
+    Ref<Object> owner;  // the behaviour it belongs to (Owner()); its death ends it too
+    bool hasOwner = false;
 
     // --- State ---
     bool started = false;         // Startup ran (the delay is over)
@@ -43,7 +45,9 @@ class TweenCore {
 
     // Not finished, and its sequence (if any) not finished either.
     bool IsActive() const { return !finished && (!parent || parent->IsActive()); }
-    bool TargetsAlive() const { return (!hasTarget || target) && (!hasLink || link); }
+    bool TargetsAlive() const {
+        return (!hasTarget || target) && (!hasLink || link) && (!hasOwner || owner);
+    }
     double TotalDuration() const;  // delay + loops x duration; infinite for endless loops
     double EndTime() const;        // TotalDuration, or the end of the first loop if endless
     // Puts the animated value where it is at this total time (delay included).

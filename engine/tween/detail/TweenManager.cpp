@@ -46,7 +46,7 @@ void TweenManager::Advance() {
         }
         if (reachedEnd) {
             t->finished = true;
-            t->RunCompletion();
+            if (t->TargetsAlive()) t->RunCompletion();  // a setter may have destroyed them
         }
     }
     std::erase_if(tweens_, [](const auto& t) { return t->finished || t->nested; });

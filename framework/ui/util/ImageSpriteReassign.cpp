@@ -1,5 +1,6 @@
 #include "framework/ui/util/ImageSpriteReassign.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "framework/ui/util/UIAssetLoader.h"
 
@@ -17,6 +18,11 @@ void ImageSpriteReassign::Awake() {
     }
     target->SetSprite(sprite);
     if (sprite && autoResize) target->SetNativeSize();
+}
+
+void ImageSpriteReassign::DescribeFields(engine::FieldTable<ImageSpriteReassign>& f) {
+    f.String("atlasPath", &kitbase::ui::ImageSpriteReassign::atlasPath);
+    f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
 }
 
 }  // namespace kitbase::ui

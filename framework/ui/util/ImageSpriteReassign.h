@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,8 @@ namespace kitbase::ui {
 
 class ImageSpriteReassign : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ImageSpriteReassign>& f);
     std::string atlasPath;
     std::string spriteName;
     bool autoResize = false;

@@ -1,5 +1,6 @@
 #include "framework/ui/util/UIEffectOrder.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -32,6 +33,11 @@ void UIEffectOrder::LateUpdate() {
     }
     if (engine::Canvas* own = selfCanvas_.Get()) apply(own, selfCanvasOriginOrder_);
     if (once) SetEnabled(false);
+}
+
+void UIEffectOrder::DescribeFields(engine::FieldTable<UIEffectOrder>& f) {
+    f.Int("addSortingOrder", &kitbase::ui::UIEffectOrder::addSortingOrder);
+    f.Bool("once", &kitbase::ui::UIEffectOrder::once);
 }
 
 }  // namespace kitbase::ui

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@ namespace kitbase::ui {
 
 class UIEffectOrder : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<UIEffectOrder>& f);
     int addSortingOrder = 1;
     bool once = true;  // apply on the first late update, then disable itself
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
@@ -26,6 +27,11 @@ void UVMove::Update() {
         image->uvRect.x = offset_.x;
         image->uvRect.y = offset_.y;
     }
+}
+
+void UVMove::DescribeFields(engine::FieldTable<UVMove>& f) {
+    f.Vec2("Speed", &kitbase::ui::UVMove::Speed);
+    f.Ref("Renderer", &kitbase::ui::UVMove::Renderer);
 }
 
 }  // namespace kitbase::ui

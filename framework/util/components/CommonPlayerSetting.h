@@ -1,6 +1,7 @@
 #pragma once
-// Sets the application's target frame rate when it wakes (through FrameworkHooks), and with
-// neverSleep keeps the screen from dimming.
+// Asks for the application's target frame rate when it wakes, and with neverSleep keeps the
+// screen from dimming. The desktop paces frames by the display, so the rate is only logged
+// (once a run).
 
 #include "engine/core/Behaviour.h"
 

@@ -3,8 +3,9 @@
 #include <charconv>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/Canvas.h"
 
 namespace kitbase::ZMKUtility {
 
@@ -21,11 +22,37 @@ void ShowFPS::Update() {
         frames_ = 0;
         lastInterval_ = now;
     }
-    if (!FrameworkHooks::drawLabel) return;
+    PlaceLabel();
+}
+
+void ShowFPS::OnDestroy() {
+    if (engine::Text* label = label_.Get()) engine::Destroy(label->node());
+}
+
+// The label's rect, in screen units from the top-left with y down: at (100 s, height - 100),
+// 100 s x 20 s, where s is the screen height over 640.
+void ShowFPS::PlaceLabel() {
+    if (!label_) {
+        // A scene load may have destroyed it: made again.
+        engine::Node* n = engine::Node::Create("ShowFPS Label");
+        auto* canvas = n->AddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kLabelOrder;
+        label_ = engine::Ref(n->AddComponent<engine::Text>());
+        label_->raycastTarget = false;
+    }
+    engine::Text* label = label_.Get();
     const float height = engine::Engine::ScreenSize().y;
     const float s = height / 640.0f;
-    FrameworkHooks::drawLabel(LabelText(), {100 * s, height - 100, 100 * s, 20 * s},
-                              static_cast<int>(s * static_cast<float>(fontSize)), LabelColor());
+    const engine::Rect rect{100 * s, height - 100, 100 * s, 20 * s};
+    engine::Node* n = label->node();
+    n->anchorMin = n->anchorMax = {0.0f, 0.0f};
+    n->pivot = {0.5f, 0.5f};
+    n->sizeDelta = {rect.width, rect.height};
+    n->anchoredPosition = {rect.x + rect.width / 2, height - rect.y - rect.height / 2};
+    label->fontSize = static_cast<int>(s * static_cast<float>(fontSize));
+    label->color = LabelColor();
+    label->SetText(LabelText());
 }
 
 std::string ShowFPS::LabelText() const {

@@ -1,16 +1,17 @@
 #include "game/screens/ads/AdButton.h"
 
 #include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Ref.h"
-#include "json/JObject.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/screens/home/HomeLinks.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/MenuGroups.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
+#include "json/JObject.h"
 
 namespace ui {
 
@@ -29,16 +30,12 @@ void AdButton::OnDestroy() {
 void AdButton::OnPointerClick(engine::PointerEventData& data) {
     (void)data;
     if (openDialog) {
-        ShowGetCoinDialog();
+        game::MissingScreens::ShowGetCoin();
         return;
     }
     if (!game::Services::Ad) return;
-    engine::Ref<AdButton> self(this);
-    game::Services::Ad->ShowVideo(
-        [self] {
-            if (self) self->Reward();
-        },
-        {}, engine::Ref<engine::Object>(this));
+    // The reward is this button's: the ad service drops it once the button is gone.
+    game::Services::Ad->ShowVideo([this] { Reward(); }, {}, engine::Ref<engine::Object>(this));
 }
 
 void AdButton::Reward() {
@@ -52,6 +49,12 @@ void AdButton::Reward() {
     CommonTip::Show(kitbase::localization::LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK",
                                                             game::MiscConfig::AdToCoin));
     gameclient::StatEvent::Ad_GetCoin.Trigger(kitbase::json::JObject{{local, 1}});
+}
+
+void AdButton::DescribeFields(engine::FieldTable<AdButton>& f) {
+    f.Bool("openDialog", &AdButton::openDialog);
+    f.Bool("close", &AdButton::close);
+    f.String("local", &AdButton::local);
 }
 
 }  // namespace ui

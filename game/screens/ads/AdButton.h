@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -11,6 +12,8 @@ namespace ui {
 
 class AdButton : public engine::Behaviour, public engine::IPointerClickHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<AdButton>& f);
     bool openDialog = true;
     bool close = false;
     std::string local;  // the parameter key of the statistics event

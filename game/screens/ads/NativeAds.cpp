@@ -2,6 +2,7 @@
 
 #include "client/AdsModule.h"
 #include "client/Client.h"
+#include "engine/assets/FieldTable.h"
 
 namespace ui {
 
@@ -59,6 +60,12 @@ void NativeAds::HideAds() {
             ads->HideFloat();
             break;
     }
+}
+
+void NativeAds::DescribeFields(engine::FieldTable<NativeAds>& f) {
+    f.Enum("adsType", &NativeAds::adsType,
+           {{"Native", NativeAdsType::Native}, {"Float", NativeAdsType::Float}});
+    f.Ref("rect", &NativeAds::rect);
 }
 
 }  // namespace ui

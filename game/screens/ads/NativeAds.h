@@ -2,6 +2,7 @@
 // NativeAds: a view that keeps a native or floating ad over its rectangle exactly while it is
 // the shown, unpaused top of the stack.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/stack/UIBehaviour.h"
@@ -12,6 +13,8 @@ enum class NativeAdsType { Native = 0, Float = 1 };
 
 class NativeAds : public kitbase::ui::UIBehaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<NativeAds>& f);
     NativeAdsType adsType = NativeAdsType::Native;
     engine::Ref<engine::Node> rect;
 

@@ -1,5 +1,6 @@
 #include "game/screens/ads/NoAdBtn.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "game/screens/ads/NoAdDialog.h"
 #include "game/services/Services.h"
@@ -10,10 +11,9 @@ namespace ui {
 void NoAdBtn::OnEnable() {
     if (timeText) timeText->node()->SetActive(false);
     if (!game::Services::Ad) return;
-    engine::Ref<NoAdBtn> self(this);
-    handle_ = game::Services::Ad->AddRemoveAdsChange([self](int64_t seconds) {
-        if (self) self->TimeChange(seconds);
-    });
+    // The button's while it is enabled (removed in OnDisable).
+    handle_ =
+        game::Services::Ad->AddRemoveAdsChange([this](int64_t seconds) { TimeChange(seconds); });
 }
 
 void NoAdBtn::OnDisable() {
@@ -34,6 +34,11 @@ void NoAdBtn::TimeChange(int64_t secondsLeft) {
     }
     timeText->node()->SetActive(true);
     timeText->text = game::TimeUtil::FormatTime(secondsLeft);
+}
+
+void NoAdBtn::DescribeFields(engine::FieldTable<NoAdBtn>& f) {
+    f.Ref("timeText", &NoAdBtn::timeText);
+    f.Method("OnClick", &NoAdBtn::OnClick);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,8 @@ namespace ui {
 
 class NoAdBtn : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<NoAdBtn>& f);
     engine::Ref<engine::Text> timeText;
 
     void OnClick();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/screens/menu/MenuGroups.h"
@@ -26,18 +27,23 @@ void NoAdDialog::Show() {
 
 void NoAdDialog::OnClick() {
     if (!game::Services::Ad) return;
-    engine::Ref<NoAdDialog> self(this);
+    // The reward is this dialog's: the ad service drops it once the dialog is gone.
     game::Services::Ad->ShowVideo(
-        [self] {
-            if (!self) return;
+        [this] {
             game::Services::Ad->AddRemoveAdsTime();
-            self->Close();
+            game::Services::SaveServices();  // a reward the player watched for
+            Close();
         },
         {}, engine::Ref<engine::Object>(this));
 }
 
 void NoAdDialog::Close() {
     if (auto group = MenuGroupOf(node())) group->BackThis();
+}
+
+void NoAdDialog::DescribeFields(engine::FieldTable<NoAdDialog>& f) {
+    f.Method("OnClick", &NoAdDialog::OnClick);
+    f.Method("Close", &NoAdDialog::Close);
 }
 
 }  // namespace ui

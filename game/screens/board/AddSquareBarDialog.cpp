@@ -1,12 +1,17 @@
 #include "game/screens/board/AddSquareBarDialog.h"
 
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/GameEvents.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
+#include "game/services/Services.h"
 
 namespace game {
+
+using kitbase::localization::LocalizedUtil;
 
 void AddSquareBarDialog::Show() {
     if (!Open(kPath)) return;
@@ -21,23 +26,24 @@ void AddSquareBarDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
 void AddSquareBarDialog::OnAdClick() {
     DataController* data = DataController::Instance();
     if (data->eliminateAreaLength == kExtraLength) {
-        ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK"));
+        ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK"));
         return;
     }
-    engine::Ref<AddSquareBarDialog> self(this);
-    AdServiceShowVideo(
-        [self] {
+    if (!Services::Ad) return;
+    // The reward is this dialog's: the ad service drops it once the dialog is gone.
+    Services::Ad->ShowVideo(
+        [this] {
             DataController* d = DataController::Instance();
-            if (!self || self->IsClosing() || d->eliminateAreaLength == kExtraLength) return;
+            if (IsClosing() || d->eliminateAreaLength == kExtraLength) return;
             d->eliminateAreaLength = kExtraLength;
-            ShowTip(Localize("ADDSQUAREBARDIALOG_ONADCLICK_1"));
+            ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK_1"));
             GameEvents::Trigger("AddCell");
             const auto key = LevelKey();
-            self->CloseSelf();
-            StatEventTrigger("Buy_Game_Grid", kitbase::json::JObject{{key, 1}});
-            StatEventTrigger("Ad_GameGrid", kitbase::json::JObject{{key, 1}});
+            CloseSelf();
+            gameclient::StatEvent::Buy_Game_Grid.Trigger(kitbase::json::JObject{{key, 1}});
+            gameclient::StatEvent::Ad_GameGrid.Trigger(kitbase::json::JObject{{key, 1}});
         },
-        engine::Ref<engine::Object>(this));
+        {}, engine::Ref<engine::Object>(this));
 }
 
 void AddSquareBarDialog::OnCloseClick() {
@@ -48,6 +54,11 @@ void AddSquareBarDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     ResumeLevel();
     EntryPoints::PlayEffect("Audio/dialog");
+}
+
+void AddSquareBarDialog::DescribeFields(engine::FieldTable<AddSquareBarDialog>& f) {
+    f.Method("OnAdClick", &AddSquareBarDialog::OnAdClick);
+    f.Method("OnCloseClick", &AddSquareBarDialog::OnCloseClick);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/board/ExtraCell.h"
 
+#include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/AddSquareBarDialog.h"
 #include "game/services/GameEvents.h"
@@ -9,10 +10,9 @@ namespace game {
 void ExtraCell::OnEnable() {
     if (engine::Node* add = Add.Get())
         add->SetActive(DataController::Instance()->eliminateAreaLength < 8);
-    engine::Ref<ExtraCell> self(this);
-    listener_ = GameEvents::Register("AddCell", [self] {
-        if (!self) return;
-        if (engine::Node* add = self->Add.Get()) add->SetActive(false);
+    // The listener is this cell's while it is enabled (removed in OnDisable).
+    listener_ = GameEvents::Register("AddCell", [this] {
+        if (engine::Node* add = Add.Get()) add->SetActive(false);
     });
 }
 
@@ -23,6 +23,11 @@ void ExtraCell::OnDisable() {
 
 void ExtraCell::OnAddClick() {
     if (DataController::Instance()->eliminateAreaLength <= 7) AddSquareBarDialog::Show();
+}
+
+void ExtraCell::DescribeFields(engine::FieldTable<ExtraCell>& f) {
+    f.Ref("Add", &ExtraCell::Add);
+    f.Method("OnAddClick", &ExtraCell::OnAddClick);
 }
 
 }  // namespace game

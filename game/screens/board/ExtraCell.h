@@ -2,6 +2,7 @@
 // ExtraCell: the add-slot button at the end of the tray. It is shown while the tray has 7
 // slots and hides when the extra slot opens (the event "AddCell").
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,8 @@ namespace game {
 
 class ExtraCell : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ExtraCell>& f);
     engine::Ref<engine::Node> Add;
 
     void OnAddClick();  // the extra-slot dialog while the tray has at most 7 slots

@@ -1,5 +1,7 @@
 #include "game/screens/board/FingerOperation.h"
 
+#include "engine/assets/FieldTable.h"
+
 namespace game {
 
 void FingerOperation::OnPointerEnter(engine::PointerEventData&) {
@@ -12,6 +14,10 @@ void FingerOperation::OnPointerExit(engine::PointerEventData&) {
 
 void FingerOperation::OnPointerClick(engine::PointerEventData&) {
     if (SquareCell* c = cell.Get()) c->OnPointClick();
+}
+
+void FingerOperation::DescribeFields(engine::FieldTable<FingerOperation>& f) {
+    f.Ref("cell", &FingerOperation::cell);
 }
 
 }  // namespace game

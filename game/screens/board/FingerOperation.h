@@ -1,6 +1,7 @@
 #pragma once
 // FingerOperation: the hit area of a tile; pointer enter, exit and click go to its cell.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -13,6 +14,8 @@ class FingerOperation : public engine::Behaviour,
                         public engine::IPointerExitHandler,
                         public engine::IPointerClickHandler {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<FingerOperation>& f);
     engine::Ref<SquareCell> cell;
 
     void OnPointerEnter(engine::PointerEventData& data) override;

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/puzzle/DataController.h"
+#include "game/puzzle/StoreCellController.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ engine::TweenHandle FloorController::Slide(int index, engine::Vec2 to, float del
     engine::Node* n = f->node();
     auto& slide = slides_[static_cast<size_t>(index)];
     slide.Kill(false);
-    slide = engine::Tween::MoveAnchored(n, to, kSlide).Delay(delay);
+    slide = engine::Tween::MoveAnchored(n, to, kSlide).Delay(delay).Owner(this);
     if (!curve.Empty()) slide.Curve(curve);
     return slide;
 }
@@ -79,16 +81,14 @@ void FloorController::GenCells() {
 
 void FloorController::ShowFloors(std::function<void()> callback) {
     auto done = std::make_shared<std::function<void()>>(std::move(callback));
-    engine::Ref<FloorController> self(this);
     // The callback follows the last layer in; a template with fewer views still gets it.
     int last = -1;
     for (int i = 0; i < kFloors; ++i)
         if (Floor(i)) last = i;
     for (int i = 0; i < kFloors; ++i) {
-        Slide(i, Home(i), i * kStagger).OnComplete([self, i, last, done] {
-            if (!self) return;
+        Slide(i, Home(i), i * kStagger).OnComplete([this, i, last, done] {
             if (i >= 1) {
-                if (FloorMaker* below = self->Floor(i - 1)) below->CheckCellColor();
+                if (FloorMaker* below = Floor(i - 1)) below->CheckCellColor();
             }
             if (i == last && *done) (*done)();
         });
@@ -97,14 +97,20 @@ void FloorController::ShowFloors(std::function<void()> callback) {
 }
 
 void FloorController::RemoveFloorsProp() {
-    engine::Ref<FloorController> self(this);
     for (int b = 0; b < kFloors; ++b) {
         const int index = kFloors - 1 - b;
-        Slide(index, Away(index), b * kStagger).OnComplete([self, index] {
-            if (!self) return;
-            if (FloorMaker* below = self->Floor(index - 1)) below->SetWhite();
+        Slide(index, Away(index), b * kStagger).OnComplete([this, index] {
+            if (FloorMaker* below = Floor(index - 1)) below->SetWhite();
         });
     }
+}
+
+void FloorController::DescribeFields(engine::FieldTable<FloorController>& f) {
+    f.Field("curve", &FloorController::curve);
+    f.List("removeOffset", &FloorController::removeOffset);
+    f.List("floors", &FloorController::floors);
+    f.Ref("storeCellController", &FloorController::storeCellController);
+    f.Ref("showBoard", &FloorController::showBoard);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -21,6 +22,8 @@ class StoreCellController;
 
 class FloorController : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<FloorController>& f);
     static constexpr int kFloors = 6;
     static constexpr float kSlide = 0.5f;       // seconds per layer
     static constexpr float kStagger = 0.2f;     // between the starts of two layers

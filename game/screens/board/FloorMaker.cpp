@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
@@ -77,6 +78,11 @@ void FloorMaker::CheckCellColor() {
     for (SquareCell* c : Tiles(node())) {
         if (c->node()->ActiveSelf()) c->CheckColor(level);
     }
+}
+
+void FloorMaker::DescribeFields(engine::FieldTable<FloorMaker>& f) {
+    f.Field("cell", &FloorMaker::cell);
+    f.Int("level", &FloorMaker::level);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
@@ -18,6 +19,8 @@ class StoreCellController;
 
 class FloorMaker : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<FloorMaker>& f);
     static constexpr float kTileWidth = 120.0f;
     static constexpr float kTileHeight = 110.0f;
 

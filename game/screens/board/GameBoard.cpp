@@ -3,25 +3,32 @@
 #include <exception>
 #include <string>
 
+#include "client/AdsModule.h"
+#include "client/Client.h"
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/GameEvents.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/MenuStack.h"
 #include "game/screens/board/PauseDialog.h"
+#include "game/screens/common/CommonTip.h"
+#include "game/screens/common/MenuStack.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
-#include "game/screens/common/PlatformCalls.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
 
 namespace game {
 
 namespace {
+
+using kitbase::localization::LocalizedUtil;
 
 constexpr int kGuideMaxLevel = 4;
 
@@ -35,6 +42,11 @@ int Amount(ItemType type) {
 
 void Spend(ItemType type) {
     if (Services::Common) Services::Common->ChangeItemAmount(type, -1);
+}
+
+void HideBanner() {
+    if (gameclient::Client* client = gameclient::Client::Ins(); client && client->Ads)
+        client->Ads->HideBanner();
 }
 
 }  // namespace
@@ -68,30 +80,29 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     _level = level;
     DataController* data = DataController::Instance();
     if (engine::Text* label = levelLabel.Get())
-        label->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(_level)));
+        label->SetText(LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", _level));
     if (StoreCellController* tray = cellController.Get()) {
         tray->data = engine::Ref(data);
         for (size_t i = 0; i < trayCells.size() && i < tray->cells.size(); ++i)
             tray->cells[i] = trayCells[i];
     }
 
-    engine::Ref<GameBoard> self(this);
+    // A new game: the last one's start and shuffle belong to it and end here.
+    Timer::StopByThis(startTask_);
+    Timer::StopByThis(shuffleTask_);
+    shuffling_ = false;
     if (FloorController* floors = floorController.Get()) {
         floors->RemoveFloorsAtOnce();
         floors->GenCells();
-        floors->ShowFloors([self] {
-            if (self && self->_level <= kGuideMaxLevel) ShowGuideBoard();
+        floors->ShowFloors([this] {
+            if (_level <= kGuideMaxLevel) MissingScreens::ShowGuideBoard();
         });
     }
     ApplyBackground();
-    const uint64_t game = data->GameId();
-    Timer::Schedule(
-        [self, game] {
-            DataController* d = DataController::Instance();
-            if (self && d->GameId() == game) d->ReleaseGame(GateReason::Starting);
-        },
-        kStartDelay, false);
-    InjectGuidePosRect(GuideRects());
+    startTask_ =
+        Timer::Schedule([] { DataController::Instance()->ReleaseGame(GateReason::Starting); },
+                        kStartDelay, false, this);
+    MissingScreens::InjectGuidePosRect(GuideRects());
     HideBanner();
 }
 
@@ -105,14 +116,10 @@ void GameBoard::OnUIResume(bool fromCover) {
     GameEvents::Trigger("ResetPigMoney");
 }
 
+// The listeners are the board's while it is enabled (removed in OnDisable).
 void GameBoard::OnEnable() {
-    engine::Ref<GameBoard> self(this);
-    listeners_.push_back(GameEvents::Register("SceneChange", [self] {
-        if (self) self->ApplyBackground();
-    }));
-    listeners_.push_back(GameEvents::Register("Revive", [self] {
-        if (self) self->OnRevive();
-    }));
+    listeners_.push_back(GameEvents::Register("SceneChange", [this] { ApplyBackground(); }));
+    listeners_.push_back(GameEvents::Register("Revive", [this] { OnRevive(); }));
 }
 
 void GameBoard::OnDisable() {
@@ -157,23 +164,22 @@ void GameBoard::OnRevive() {
 void GameBoard::GuideKey(const char* key) {
     if (engine::Prefs::HasKey(key)) return;
     // Only a tutorial step shown over the board is closed; never the board or a dialog.
-    if (IsGuideShown()) CloseGuide();
+    if (MissingScreens::IsGuideShown()) MissingScreens::CloseGuide();
     engine::Prefs::SetString(key, "done");
 }
 
 void GameBoard::NoProp(ItemType type) {
     EntryPoints::PlayEffect("Audio/nomoney");
-    ShowTip(Localize("daojubuzu"));
-    ShowShop(type);
+    ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
+    MissingScreens::ShowShop(type);
 }
 
 void GameBoard::ShakeButton(engine::Node* button) {
     if (!button) return;
     engine::Tween::KillAll(button, false);
     button->anchoredPosition = {0.0f, 0.0f};
-    engine::Ref<engine::Node> target(button);
-    engine::Tween::Shake(button, 0.5f, 20.0f, 10, 90.0f, true).OnComplete([target] {
-        if (engine::Node* n = target.Get()) n->anchoredPosition = {0.0f, 0.0f};
+    engine::Tween::Shake(button, 0.5f, 20.0f, 10, 90.0f, true).Owner(this).OnComplete([button] {
+        button->anchoredPosition = {0.0f, 0.0f};
     });
 }
 
@@ -188,10 +194,10 @@ void GameBoard::Tip() {
     if (DataController::Instance()->SearchThree4Eliminate()) {
         Spend(ItemType::Tips);
         EntryPoints::PlayEffect("Audio/prop");
-        StatEventTrigger("Use_Seek_Rune", LevelEntry(_level));
+        gameclient::StatEvent::Use_Seek_Rune.Trigger(LevelEntry(_level));
         return;
     }
-    ShowTip(Localize("wushengyulanwei"));
+    ui::CommonTip::Show(LocalizedUtil::T("wushengyulanwei"));
     ShakeButton(TipTran.Get());
 }
 
@@ -203,12 +209,12 @@ void GameBoard::Revoke() {
     }
     StoreCellController* tray = cellController.Get();
     if (tray && tray->Revoke()) {
-        StatEventTrigger("Use_Back_Rune", LevelEntry(_level));
+        gameclient::StatEvent::Use_Back_Rune.Trigger(LevelEntry(_level));
         Spend(ItemType::Revoke);
         EntryPoints::PlayEffect("Audio/prop");
         return;
     }
-    ShowTip(Localize("wukenicaozuo"));
+    ui::CommonTip::Show(LocalizedUtil::T("wukenicaozuo"));
     ShakeButton(RevokeTran.Get());
 }
 
@@ -221,35 +227,33 @@ void GameBoard::ResetBoard() {
         return;
     }
     Shuffle();
-    StatEventTrigger("Use_Transform_Rune", LevelEntry(_level));
+    gameclient::StatEvent::Use_Transform_Rune.Trigger(LevelEntry(_level));
     Spend(ItemType::Refresh);
     EntryPoints::PlayEffect("Audio/prop");
 }
 
 void GameBoard::Shuffle() {
     DataController* data = DataController::Instance();
-    const uint64_t game = data->GameId();
     shuffling_ = true;
     data->HoldGame(GateReason::Shuffle);
     if (FloorController* floors = floorController.Get()) floors->RemoveFloorsProp();
-    // On the scheduler, so that the shuffle also ends when the board is hidden meanwhile.
-    engine::Ref<GameBoard> self(this);
-    Timer::Schedule(
-        [self, game] {
-            if (!self || DataController::Instance()->GameId() != game) return;
+    // On the scheduler, so that the shuffle also ends when the board is hidden meanwhile; a new
+    // game stops it, and puts the layers in at once, which drops the layers' completions.
+    Timer::StopByThis(shuffleTask_);
+    shuffleTask_ = Timer::Schedule(
+        [this] {
             DataController::Instance()->ResetAllSprite();
-            auto finish = [self, game] {
-                DataController* d = DataController::Instance();
-                if (d->GameId() == game) d->ReleaseGame(GateReason::Shuffle);
-                if (self) self->shuffling_ = false;
+            auto finish = [this] {
+                DataController::Instance()->ReleaseGame(GateReason::Shuffle);
+                shuffling_ = false;
             };
-            if (FloorController* floors = self->floorController.Get()) {
+            if (FloorController* floors = floorController.Get()) {
                 floors->ShowFloors(finish);
             } else {
                 finish();
             }
         },
-        kShuffleWait, false);
+        kShuffleWait, false, this);
 }
 
 void GameBoard::OnPauseClick() {
@@ -261,7 +265,7 @@ void GameBoard::OnPiggyClick() {
 }
 
 void GameBoard::GiodeShow() {
-    ShowGuideBoard();
+    MissingScreens::ShowGuideBoard();
 }
 
 void GameBoard::ShowOrHideRefreshIConTween(bool show) {
@@ -288,6 +292,27 @@ std::vector<engine::Rect> GameBoard::GuideRects() const {
         rects.push_back({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
     }
     return rects;
+}
+
+void GameBoard::DescribeFields(engine::FieldTable<GameBoard>& f) {
+    f.Ref("cellController", &GameBoard::cellController);
+    f.List("trayCells", &GameBoard::trayCells);
+    f.Ref("RevokeTran", &GameBoard::RevokeTran);
+    f.Ref("TipTran", &GameBoard::TipTran);
+    f.Ref("SceneImage", &GameBoard::SceneImage);
+    f.Ref("levelLabel", &GameBoard::levelLabel);
+    f.Ref("floorController", &GameBoard::floorController);
+    f.Ref("progressbar", &GameBoard::progressbar);
+    f.Ref("refreshIcon", &GameBoard::refreshIcon);
+    f.List("game_board_guide_pos", &GameBoard::game_board_guide_pos);
+    f.Ref("piggyButton", &GameBoard::piggyButton);
+    f.Method("Tip", &GameBoard::Tip);
+    f.Method("Revoke", &GameBoard::Revoke);
+    f.Method("ResetBoard", &GameBoard::ResetBoard);
+    f.Method("OnPauseClick", &GameBoard::OnPauseClick);
+    f.Method("OnPiggyClick", &GameBoard::OnPiggyClick);
+    f.Method("GiodeShow", &GameBoard::GiodeShow);
+    f.Method("OnTreasureBoxClick", &GameBoard::OnTreasureBoxClick);
 }
 
 }  // namespace game

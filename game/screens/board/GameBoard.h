@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
@@ -22,6 +23,8 @@ namespace game {
 class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
                   public kitbase::ui::IUIShowArgs {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<GameBoard>& f);
     static constexpr const char* kPath = "UI/GameBoard";
     static constexpr float kStartDelay = 1.5f;
     static constexpr float kTipCooldown = 0.3f;
@@ -83,6 +86,8 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
 
     std::vector<int> listeners_;
     bool shuffling_ = false;
+    engine::RoutineHandle startTask_;    // releases the start gate of the game in play
+    engine::RoutineHandle shuffleTask_;  // the shuffle's wait while the layers are out
 };
 
 }  // namespace game

@@ -3,22 +3,37 @@
 #include <algorithm>
 #include <string>
 
+#include "client/StatEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/screens/board/GameBoard.h"
-#include "game/screens/common/LaterParts.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/home/MainBoard.h"
 #include "game/services/Services.h"
 
 namespace game {
 
 namespace {
+
 engine::Ref<GameController> gInstance;
+
+// The statistics of the milestone levels' starts.
+const gameclient::StatEvent* MilestoneStart(int level) {
+    using E = gameclient::StatEvent;
+    switch (level) {
+        case 1: return &E::Level_Start_1;
+        case 5: return &E::Level_Start_5;
+        case 10: return &E::Level_Start_10;
+        case 20: return &E::Level_Start_20;
+        case 50: return &E::Level_Start_50;
+        default: return nullptr;
+    }
 }
+
+}  // namespace
 
 GameController* GameController::Instance() {
     if (GameController* c = gInstance.Get()) return c;
@@ -32,12 +47,9 @@ GameController* GameController::Instance() {
 bool GameController::Init(int level, bool isnewgame) {
     if (!DataController::Instance()->InitLevelData(level, isnewgame)) return false;
     const std::string key = "LV" + std::to_string(level);
-    StatEventTrigger("Level_Start", kitbase::json::JObject{{key, 1}});
-    for (int milestone : {1, 5, 10, 20, 50}) {
-        if (level != milestone) continue;
-        StatEventTrigger("Level_Start_" + std::to_string(milestone),
-                         kitbase::json::JObject{{key, 1}});
-    }
+    gameclient::StatEvent::Level_Start.Trigger(kitbase::json::JObject{{key, 1}});
+    if (const gameclient::StatEvent* milestone = MilestoneStart(level))
+        milestone->Trigger(kitbase::json::JObject{{key, 1}});
     return true;
 }
 
@@ -61,7 +73,7 @@ bool GameController::StartLevel(int level) {
 void GameController::GoHome() {
     MenuStack* menu = MenuStack::Ins();
     if (!menu) return;
-    if (auto home = MainBoardGroup(); home && menu->Contains(home.get())) {
+    if (auto home = ui::MainBoard::Group; home && menu->Contains(home.get())) {
         menu->BackTo(home, true);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/localization/LocalizedDict.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/puzzle/DataController.h"
@@ -11,8 +12,10 @@
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/board/ReviveDialog.h"
-#include "game/screens/common/GameComponents.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/common/GameComponents.h"
+#include "game/screens/common/ModTip.h"
+#include "game/screens/menu/LString.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
@@ -21,6 +24,12 @@ namespace game {
 engine::Node* GameScene::Build() {
     if (MenuStack* menu = MenuStack::Ins()) return menu->node();
     RegisterGameComponents();  // the board's templates use the common widgets too
+    // The board's texts; a scene of the board alone has had no start-up to load them.
+    if (kitbase::localization::LocalizedDict::Ins().Dict.empty()) {
+        LString::Load_TarnText();
+        LString::Load_ScriptText();
+        LString::Load_UIPrefabText();
+    }
     Services::LoadServices();
     DataController::Instance();
 
@@ -31,6 +40,16 @@ engine::Node* GameScene::Build() {
     root->AddComponent<engine::Canvas>();
     root->AddComponent<engine::GraphicRaycaster>();
     root->AddComponent<MenuStack>();
+    // The tips float over the board and its dialogs.
+    engine::Node* tips = engine::Node::Create("ModTip", root);
+    tips->anchorMin = {0.0f, 0.0f};
+    tips->anchorMax = {1.0f, 1.0f};
+    tips->sizeDelta = {0.0f, 0.0f};
+    auto* canvas = tips->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kTipOrder;
+    tips->AddComponent<engine::GraphicRaycaster>();
+    tips->AddComponent<ui::ModTip>();
     if (!AudioManager::Ins()) AudioManager::Create(root);
 
     InstallEntryPoints();

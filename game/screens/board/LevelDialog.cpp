@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <exception>
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/services/Services.h"
 
 namespace game {
 
@@ -46,9 +48,11 @@ bool LevelDialog::AnyOpen(const LevelDialog* except) {
 void LevelDialog::GameEndInter(const std::string& placement) {
     DataController* data = DataController::Instance();
     data->GameTimes += 1;
-    const int n = ConfigInt("InterIntervalAfterGame", 3);
-    if (n == 0) return;
-    if (n == -1 || data->GameTimes % std::abs(n) == 0) AdServiceShowInter(placement);
+    gameclient::Client* client = gameclient::Client::Ins();
+    const int n = client && client->Config ? client->Config->InterIntervalAfterGame
+                                           : kDefaultInterIntervalAfterGame;
+    if (n == 0 || !Services::Ad) return;
+    if (n == -1 || data->GameTimes % std::abs(n) == 0) Services::Ad->ShowInter(placement);
 }
 
 std::string LevelDialog::LevelKey() {

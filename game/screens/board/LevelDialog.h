@@ -17,6 +17,7 @@ namespace game {
 class LevelDialog : public kitbase::ui::UIBehaviour {
   public:
     static constexpr const char* kDimLayer = "UI/AlphaBg";
+    static constexpr int kDefaultInterIntervalAfterGame = 3;  // without a client configuration
 
     // Overlays the dim layer and the dialog's template; null (logged) without a menu stack or
     // when the template does not load.

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/Services.h"
 
 namespace game {
 
@@ -17,15 +19,16 @@ void LoseDialog::Show() {
     GameEndInter("lose");
     data->SetGameStart(false);
     data->isingame = false;
-    StatEventTrigger("Level_Failed", kitbase::json::JObject{
-                                         {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    gameclient::StatEvent::Level_Failed.Trigger(kitbase::json::JObject{
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
     EntryPoints::PlayEffect("Audio/lose");
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(LaterParts::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(LaterParts::HasTheme());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
 void LoseDialog::OnHomeClick() {
@@ -39,11 +42,20 @@ void LoseDialog::OnAgainClick() {
 }
 
 void LoseDialog::OnSpinClick() {
-    ShowSpin();
+    MissingScreens::ShowSpin();
 }
 
 void LoseDialog::OnThemeClick() {
-    ShowTheme();
+    MissingScreens::ShowTheme();
+}
+
+void LoseDialog::DescribeFields(engine::FieldTable<LoseDialog>& f) {
+    f.Ref("spinButton", &LoseDialog::spinButton);
+    f.Ref("themeButton", &LoseDialog::themeButton);
+    f.Method("OnHomeClick", &LoseDialog::OnHomeClick);
+    f.Method("OnAgainClick", &LoseDialog::OnAgainClick);
+    f.Method("OnSpinClick", &LoseDialog::OnSpinClick);
+    f.Method("OnThemeClick", &LoseDialog::OnThemeClick);
 }
 
 }  // namespace game

@@ -2,15 +2,29 @@
 
 #include <string>
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Clock.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/MiscConfig.h"
+#include "game/services/Services.h"
 
 namespace game {
+
+namespace {
+
+int InterPauseCD() {
+    gameclient::Client* client = gameclient::Client::Ins();
+    return client && client->Config ? client->Config->InterPauseCD
+                                    : PauseDialog::kDefaultInterPauseCD;
+}
+
+}  // namespace
 
 void PauseDialog::Show(bool showInter) {
     if (!Open(kPath, kitbase::ui::UIArgs(showInter))) return;
@@ -26,16 +40,16 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     leaving_ = false;
     const int level = DataController::Instance()->PlayedLevel();
     if (engine::Text* t = title.Get())
-        t->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(level)));
+        t->SetText(kitbase::localization::LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", level));
     if (engine::Text* c = getcoin.Get()) {
         std::string coins = "+";  // appended: GCC 12 misreports "literal" + string (-Wrestrict)
         coins += std::to_string(MiscConfig::AdToCoin);
         c->SetText(std::move(coins));
     }
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
-    if (engine::Node* n = themeButton.Get()) n->SetActive(LaterParts::HasTheme());
-    if (engine::Node* n = helpButton.Get()) n->SetActive(LaterParts::HasHelp());
-    if (engine::Node* n = spinButton.Get()) n->SetActive(LaterParts::HasSpin());
+    if (engine::Node* n = themeButton.Get()) n->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* n = helpButton.Get()) n->SetActive(MissingScreens::HasHelp());
+    if (engine::Node* n = spinButton.Get()) n->SetActive(MissingScreens::HasSpin());
 }
 
 void PauseDialog::OnUIClose() {
@@ -48,13 +62,14 @@ void PauseDialog::OnUIClose() {
     const int64_t now = engine::Clock::Current().NowUnixSeconds();
     if (!showInter || now < data->PauseInterStamp) return;
     const uint64_t game = data->GameId();
-    if (AdServiceShowInter("ReturnGame", [game] {
+    // The interstitial closes later: the level resumes only if it is still the one paused.
+    if (Services::Ad && Services::Ad->ShowInter("ReturnGame", [game] {
             DataController* d = DataController::Instance();
             if (d->GameId() == game && d->isingame && !AnyOpen()) d->SetGameStart(true);
         })) {
         data->SetGameStart(false);
     }
-    data->PauseInterStamp = now + ConfigInt("InterPauseCD", kDefaultInterPauseCD);
+    data->PauseInterStamp = now + InterPauseCD();
 }
 
 void PauseDialog::OnResumeClick() {
@@ -77,13 +92,28 @@ void PauseDialog::OnAgainClick() {
 }
 
 void PauseDialog::OnThemeClick() {
-    ShowTheme();
+    MissingScreens::ShowTheme();
 }
 void PauseDialog::OnHelpClick() {
-    ShowHelp();
+    MissingScreens::ShowHelp();
 }
 void PauseDialog::OnSpinClick() {
-    ShowSpin();
+    MissingScreens::ShowSpin();
+}
+
+void PauseDialog::DescribeFields(engine::FieldTable<PauseDialog>& f) {
+    f.Ref("title", &PauseDialog::title);
+    f.Ref("getcoin", &PauseDialog::getcoin);
+    f.Ref("coinButton", &PauseDialog::coinButton);
+    f.Ref("themeButton", &PauseDialog::themeButton);
+    f.Ref("helpButton", &PauseDialog::helpButton);
+    f.Ref("spinButton", &PauseDialog::spinButton);
+    f.Method("OnResumeClick", &PauseDialog::OnResumeClick);
+    f.Method("OnHomeClick", &PauseDialog::OnHomeClick);
+    f.Method("OnAgainClick", &PauseDialog::OnAgainClick);
+    f.Method("OnThemeClick", &PauseDialog::OnThemeClick);
+    f.Method("OnHelpClick", &PauseDialog::OnHelpClick);
+    f.Method("OnSpinClick", &PauseDialog::OnSpinClick);
 }
 
 }  // namespace game

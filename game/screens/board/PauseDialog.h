@@ -3,6 +3,7 @@
 // Closing it resumes the level; after an app pause it may first show an interstitial, at
 // most once every InterPauseCD seconds. Leaving through home or again resumes nothing.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@ namespace game {
 
 class PauseDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<PauseDialog>& f);
     static constexpr const char* kPath = "UI/PauseDialog";
     static constexpr int kDefaultInterPauseCD = 300;
 

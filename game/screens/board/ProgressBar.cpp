@@ -1,5 +1,6 @@
 #include "game/screens/board/ProgressBar.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/puzzle/DataController.h"
@@ -31,6 +32,12 @@ int ProgressBar::GetStars() const {
         if (const Star* star = s.Get(); star && star->IsShow) ++n;
     }
     return n;
+}
+
+void ProgressBar::DescribeFields(engine::FieldTable<ProgressBar>& f) {
+    f.Ref("sliderfg", &ProgressBar::sliderfg);
+    f.List("Stars", &ProgressBar::Stars);
+    f.Float("t", &ProgressBar::t);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
@@ -15,6 +16,8 @@ namespace game {
 
 class ProgressBar : public engine::Behaviour, public IProgressStars {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ProgressBar>& f);
     static constexpr float kFillTime = 0.1f;
 
     engine::Ref<engine::Image> sliderfg;

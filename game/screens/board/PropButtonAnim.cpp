@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -58,6 +59,10 @@ void PropButtonAnim::Close() {
         w->node()->localRotation = 0.0f;
     }
     t = -2.0f;
+}
+
+void PropButtonAnim::DescribeFields(engine::FieldTable<PropButtonAnim>& f) {
+    f.List("animator", &PropButtonAnim::animator);
 }
 
 }  // namespace game

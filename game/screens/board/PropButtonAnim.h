@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/screens/board/Wiggle.h"
@@ -12,6 +13,8 @@ namespace game {
 
 class PropButtonAnim : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<PropButtonAnim>& f);
     static constexpr float kSwitch = 2.2f;
 
     std::vector<engine::Ref<Wiggle>> animator;  // undo, hint, shuffle, then a fourth

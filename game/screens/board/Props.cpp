@@ -1,5 +1,6 @@
 #include "game/screens/board/Props.h"
 
+#include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
 
 namespace game {
@@ -13,6 +14,23 @@ void Props::Start() {
         count += std::to_string(buyNum);
         num->SetText(std::move(count));
     }
+}
+
+void Props::DescribeFields(engine::FieldTable<Props>& f) {
+    f.Ref("PriceText", &Props::PriceText);
+    f.Ref("PorpNumText", &Props::PorpNumText);
+    f.Enum("itemType", &Props::itemType,
+           {{"Tips", ItemType::Tips},
+            {"Refresh", ItemType::Refresh},
+            {"Revoke", ItemType::Revoke},
+            {"Coin", ItemType::Coin}});
+    f.Int("buyNum", &Props::buyNum);
+}
+
+void TakeOutBtn::DescribeFields(engine::FieldTable<TakeOutBtn>& f) {
+    f.Ref("WatchText", &TakeOutBtn::WatchText);
+    f.Ref("ON", &TakeOutBtn::ON);
+    f.Ref("OFF", &TakeOutBtn::OFF);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class Props : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Props>& f);
     engine::Ref<engine::Text> PriceText;
     engine::Ref<engine::Text> PorpNumText;
     int buyCoin = 0;
@@ -31,6 +34,8 @@ class Props : public engine::Behaviour {
 
 class TakeOutBtn : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<TakeOutBtn>& f);
     engine::Ref<engine::Text> WatchText;
     int WatchNum = 0;
     int WatchProgress = 0;

@@ -1,11 +1,13 @@
 #include "game/screens/board/ReviveDialog.h"
 
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/GameEvents.h"
-#include "game/screens/common/LaterParts.h"
 #include "game/screens/board/LoseDialog.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -13,7 +15,7 @@ namespace game {
 void ReviveDialog::Show() {
     if (!Open(kPath)) return;
     DataController::Instance()->SetGameStart(false);
-    StatEventTrigger("Ad_Revival", kitbase::json::JObject{{"Open", 1}});
+    gameclient::StatEvent::Ad_Revival.Trigger(kitbase::json::JObject{{"Open", 1}});
 }
 
 void ReviveDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -28,16 +30,16 @@ void ReviveDialog::Revived() {
 }
 
 void ReviveDialog::Revive() {
-    if (done_) return;
-    engine::Ref<ReviveDialog> self(this);
-    AdServiceShowVideo(
-        [self] {
-            if (!self || self->done_) return;
-            self->Revived();
-            StatEventTrigger("Ad_Revival", kitbase::json::JObject{{"AdReceive", 1}});
-            self->ResumeLevel();
+    if (done_ || !Services::Ad) return;
+    // The reward is this dialog's: the ad service drops it once the dialog is gone.
+    Services::Ad->ShowVideo(
+        [this] {
+            if (done_) return;
+            Revived();
+            gameclient::StatEvent::Ad_Revival.Trigger(kitbase::json::JObject{{"AdReceive", 1}});
+            ResumeLevel();
         },
-        engine::Ref<engine::Object>(this));
+        {}, engine::Ref<engine::Object>(this));
 }
 
 void ReviveDialog::ReviveCoin() {
@@ -47,7 +49,7 @@ void ReviveDialog::ReviveCoin() {
         Services::Common->ConsumeItem(ItemType::Coin, kPrice, [&paid](bool ok) { paid = ok; });
     }
     if (!paid) {
-        ShowTip(Localize("PIGGYBANKDIALOG_TAKEOUT_3"));
+        ui::CommonTip::Show(kitbase::localization::LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_3"));
         EntryPoints::PlayEffect("Audio/nomoney");
         return;
     }
@@ -60,6 +62,12 @@ void ReviveDialog::Close() {
     done_ = true;
     CloseSelf();
     LoseDialog::Show();
+}
+
+void ReviveDialog::DescribeFields(engine::FieldTable<ReviveDialog>& f) {
+    f.Method("Revive", &ReviveDialog::Revive);
+    f.Method("ReviveCoin", &ReviveDialog::ReviveCoin);
+    f.Method("Close", &ReviveDialog::Close);
 }
 
 }  // namespace game

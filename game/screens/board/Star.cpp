@@ -1,5 +1,6 @@
 #include "game/screens/board/Star.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
@@ -19,6 +20,12 @@ void Star::CheckShowStar(float v) {
     engine::Tween::Scale(node(), ownScale_, kPopTime);
     if (engine::Node* g = starGray.Get()) g->SetActive(!lit);
     if (engine::Node* l = starLight.Get()) l->SetActive(lit);
+}
+
+void Star::DescribeFields(engine::FieldTable<Star>& f) {
+    f.Ref("starGray", &Star::starGray);
+    f.Ref("starLight", &Star::starLight);
+    f.Float("timePrecent", &Star::timePrecent);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Star: one star of the level clock bar, lit while the clock is at or above its threshold.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -10,6 +11,8 @@ namespace game {
 
 class Star : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Star>& f);
     static constexpr float kPopScale = 1.2f;
     static constexpr float kPopTime = 0.2f;
 

@@ -1,5 +1,6 @@
 #include "game/screens/board/TileView.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,10 @@ void TileView::ShowColor(engine::Color color) {
 
 void TileView::SetHitArea(bool on) {
     if (engine::Image* image = Icon()) image->raycastTarget = on;
+}
+
+void TileView::DescribeFields(engine::FieldTable<TileView>& f) {
+    f.Ref("icon", &TileView::icon);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/board/Wiggle.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -13,6 +14,11 @@ void Wiggle::OnEnable() {
 void Wiggle::OnDisable() {
     swing_.Kill(false);
     if (node()) node()->localRotation = 0.0f;
+}
+
+void Wiggle::DescribeFields(engine::FieldTable<Wiggle>& f) {
+    f.Float("angle", &Wiggle::angle);
+    f.Float("period", &Wiggle::period);
 }
 
 }  // namespace game

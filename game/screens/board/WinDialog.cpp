@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "client/StatEvent.h"
+#include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 #include "game/services/TableData.h"
@@ -19,8 +20,9 @@ void WinDialog::Show(int star) {
     GameEndInter("win");
     data->SetGameStart(false);
     data->isingame = false;
-    StatEventTrigger("Level_Success", kitbase::json::JObject{
-                                          {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    gameclient::StatEvent::Level_Success.Trigger(kitbase::json::JObject{
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+    Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -36,7 +38,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
             table->UnlockThemeByLevel(level);
         }
         if (data->ShouldEvaluate()) {
-            ShowRateUs();
+            MissingScreens::ShowRateUs();
             data->ChangeEvaluteLevel();
         }
     }
@@ -45,8 +47,8 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     }
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(LaterParts::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(LaterParts::HasTheme());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
 }
 
 void WinDialog::OnHomeClick() {
@@ -65,11 +67,23 @@ void WinDialog::OnNextClick() {
 }
 
 void WinDialog::OnSpinClick() {
-    ShowSpin();
+    MissingScreens::ShowSpin();
 }
 
 void WinDialog::OnThemeClick() {
-    ShowTheme();
+    MissingScreens::ShowTheme();
+}
+
+void WinDialog::DescribeFields(engine::FieldTable<WinDialog>& f) {
+    f.Ref("nextButton", &WinDialog::nextButton);
+    f.Ref("spinButton", &WinDialog::spinButton);
+    f.Ref("themeButton", &WinDialog::themeButton);
+    f.List("stars", &WinDialog::stars);
+    f.Method("OnHomeClick", &WinDialog::OnHomeClick);
+    f.Method("OnAgainClick", &WinDialog::OnAgainClick);
+    f.Method("OnNextClick", &WinDialog::OnNextClick);
+    f.Method("OnSpinClick", &WinDialog::OnSpinClick);
+    f.Method("OnThemeClick", &WinDialog::OnThemeClick);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // WinDialog: the level is won. It records the stars, offers the next level or the same again,
 // and ends the level (the clock stops, the board is no longer in game).
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/stack/IUIStackBehaviour.h"
@@ -11,6 +12,8 @@ namespace game {
 
 class WinDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<WinDialog>& f);
     static constexpr const char* kPath = "UI/WinDialog";
 
     engine::Ref<engine::Node> nextButton;          // hidden on the last level

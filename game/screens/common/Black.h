@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "framework/util/Singleton.h"
@@ -15,6 +16,8 @@ namespace ui {
 
 class Black : public kitbase::Singleton<Black> {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Black>& f);
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
     // From black to clear in duration, then hidden; onFadeIn at the end.

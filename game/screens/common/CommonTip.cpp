@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -45,7 +46,6 @@ void CommonTip::ShowText(const std::string& text) {
     const engine::Vec2 place = tipNode->anchoredPosition;
     tipNode->anchoredPosition = {place.x, place.y - kRise};
 
-    engine::Ref<CommonTip> self(this);
     _se = engine::Sequence::Create();
     if (canvasGroup) {
         _se.Append(engine::Tween::Fade(canvasGroup->node(), 1.0f, 0.2f));
@@ -55,15 +55,18 @@ void CommonTip::ShowText(const std::string& text) {
         _se.AppendInterval(2.0f);
     }
     _se.Insert(0.0f, engine::Tween::MoveAnchored(tipNode, place, 0.4f));
-    _se.AppendCallback([self] {
-        if (self) self->node()->SetActive(false);
-    });
-    _se.Unscaled().Link(tipNode);
+    _se.AppendCallback([this] { node()->SetActive(false); });
+    _se.Unscaled().Owner(this);
 }
 
 void CommonTip::OnDestroy() {
     _se.Kill();
     Singleton::OnDestroy();
+}
+
+void CommonTip::DescribeFields(engine::FieldTable<CommonTip>& f) {
+    f.Ref("canvasGroup", &CommonTip::canvasGroup);
+    f.Ref("content", &CommonTip::content);
 }
 
 }  // namespace ui

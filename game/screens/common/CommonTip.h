@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "framework/util/Singleton.h"
@@ -17,6 +18,8 @@ namespace ui {
 
 class CommonTip : public kitbase::Singleton<CommonTip> {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<CommonTip>& f);
     static constexpr float Duration = 2.0f;
     static constexpr float kRise =
         192.0f;  // one world unit of the original layout, in canvas units

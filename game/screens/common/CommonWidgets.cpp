@@ -19,85 +19,18 @@
 #include "game/screens/common/WaitTip.h"
 
 namespace ui {
-namespace {
-
-std::vector<std::pair<std::string, engine::Ease>> EaseNames() {
-    using E = engine::Ease;
-    return {
-        {"Linear", E::Linear},         {"InSine", E::InSine},         {"OutSine", E::OutSine},
-        {"InOutSine", E::InOutSine},   {"InQuad", E::InQuad},         {"OutQuad", E::OutQuad},
-        {"InOutQuad", E::InOutQuad},   {"InCubic", E::InCubic},       {"OutCubic", E::OutCubic},
-        {"InOutCubic", E::InOutCubic}, {"InBack", E::InBack},         {"OutBack", E::OutBack},
-        {"InOutBack", E::InOutBack},   {"OutElastic", E::OutElastic}, {"OutBounce", E::OutBounce}};
-}
-
-template <class T>
-void MotionFields(engine::FieldTable<T>& f) {
-    f.Vec3("from", &T::from);
-    f.Vec3("to", &T::to);
-    f.Enum("easeType", &T::easeType, EaseNames());
-    f.Float("duration", &T::duration);
-    f.Float("delay", &T::delay);
-    f.Bool("ignoreScale", &T::ignoreScale);
-    f.Bool("isLoop", &T::isLoop);
-    f.Enum("loopType", &T::loopType,
-           {{"Restart", engine::LoopType::Restart}, {"Yoyo", engine::LoopType::Yoyo}});
-    f.Int("loopCount", &T::loopCount);
-}
-
-}  // namespace
-
 void RegisterCommonWidgets() {
     using engine::ComponentRegistry;
-    using engine::FieldTable;
     ComponentRegistry::Register<ModTip>("ModTip");
-    ComponentRegistry::Register<CommonTip>("CommonTip", [](FieldTable<CommonTip>& f) {
-        f.Ref("canvasGroup", &CommonTip::canvasGroup);
-        f.Ref("content", &CommonTip::content);
-    });
-    ComponentRegistry::Register<WaitTip>(
-        "WaitTip", [](FieldTable<WaitTip>& f) { f.Ref("CanvasGroup", &WaitTip::CanvasGroup); });
-    ComponentRegistry::Register<Black>(
-        "Black", [](FieldTable<Black>& f) { f.Ref("canvasGroup", &Black::canvasGroup); });
-    ComponentRegistry::Register<DialogTween>("DialogTween", [](FieldTable<DialogTween>& f) {
-        f.Enum("tweenType", &DialogTween::tweenType,
-               {{"FromRight", DialogTweenType::FromRight},
-                {"FromBottom", DialogTweenType::FromBottom}});
-        f.Float("offset", &DialogTween::offset);
-        f.Float("duration", &DialogTween::duration);
-        f.Enum("ease", &DialogTween::ease, EaseNames());
-        f.Ref("target", &DialogTween::target);
-        f.Float("delay", &DialogTween::delay);
-        f.Method("Back", &DialogTween::Back);
-    });
-    ComponentRegistry::Register<DoPosition>("DoPosition", MotionFields<DoPosition>);
-    ComponentRegistry::Register<DoScale>("DoScale", MotionFields<DoScale>);
-    ComponentRegistry::Register<ScreenFit>("ScreenFit", [](FieldTable<ScreenFit>& f) {
-        f.Ref("Canvas", &ScreenFit::Canvas);
-        f.Vec2("Tall", &ScreenFit::Tall);
-        f.Vec2("Wide", &ScreenFit::Wide);
-        f.Bool("BottomMargin", &ScreenFit::BottomMargin);
-        f.Ref("GameArea", &ScreenFit::GameArea);
-        f.Ref("SafeArea", &ScreenFit::SafeArea);
-        f.Ref("LeftEdge", &ScreenFit::LeftEdge);
-        f.Ref("RightEdge", &ScreenFit::RightEdge);
-        f.Ref("TopEdge", &ScreenFit::TopEdge);
-        f.Ref("BottomEdge", &ScreenFit::BottomEdge);
-    });
-    ComponentRegistry::Register<FullScreen>("FullScreen", [](FieldTable<FullScreen>& f) {
-        f.Bool("ExtendToTop", &FullScreen::ExtendToTop);
-        f.Bool("ExtendToBottom", &FullScreen::ExtendToBottom);
-        f.Bool("ExtendToLeft", &FullScreen::ExtendToLeft);
-        f.Bool("ExtendToRight", &FullScreen::ExtendToRight);
-    });
-    ComponentRegistry::Register<TabBtn>("TabBtn", [](FieldTable<TabBtn>& f) {
-        f.Ref("_toggle", &TabBtn::_toggle);
-        f.Ref("activeNode", &TabBtn::activeNode);
-        f.Ref("disactiveNode", &TabBtn::disactiveNode);
-        f.Ref("contents", &TabBtn::contents);
-        f.Event("onActiveChange", &TabBtn::onActiveChange);
-        f.String("customArg", &TabBtn::customArg);
-    });
+    ComponentRegistry::Register<CommonTip>("CommonTip", &CommonTip::DescribeFields);
+    ComponentRegistry::Register<WaitTip>("WaitTip", &WaitTip::DescribeFields);
+    ComponentRegistry::Register<Black>("Black", &Black::DescribeFields);
+    ComponentRegistry::Register<DialogTween>("DialogTween", &DialogTween::DescribeFields);
+    ComponentRegistry::Register<DoPosition>("DoPosition", &DoPosition::DescribeFields);
+    ComponentRegistry::Register<DoScale>("DoScale", &DoScale::DescribeFields);
+    ComponentRegistry::Register<ScreenFit>("ScreenFit", &ScreenFit::DescribeFields);
+    ComponentRegistry::Register<FullScreen>("FullScreen", &FullScreen::DescribeFields);
+    ComponentRegistry::Register<TabBtn>("TabBtn", &TabBtn::DescribeFields);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // DialogTween: slides a dialog in when it starts and out again on Back, which then closes the
 // dialog's group on its view stack.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ enum class DialogTweenType { FromRight = 0, FromBottom = 1 };
 
 class DialogTween : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<DialogTween>& f);
     DialogTweenType tweenType = DialogTweenType::FromRight;
     float offset = 1100.0f;
     float duration = 0.3f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Screen.h"
 #include "game/screens/common/ScreenFit.h"
@@ -46,6 +47,13 @@ void FullScreen::Fit() {
     const auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
     self->SetSize({safeDiv(r.width * areaScale.x, parentScale.x),
                    safeDiv(r.height * areaScale.y, parentScale.y)});
+}
+
+void FullScreen::DescribeFields(engine::FieldTable<FullScreen>& f) {
+    f.Bool("ExtendToTop", &FullScreen::ExtendToTop);
+    f.Bool("ExtendToBottom", &FullScreen::ExtendToBottom);
+    f.Bool("ExtendToLeft", &FullScreen::ExtendToLeft);
+    f.Bool("ExtendToRight", &FullScreen::ExtendToRight);
 }
 
 }  // namespace ui

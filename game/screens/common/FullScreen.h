@@ -2,6 +2,7 @@
 // FullScreen: stretches its node over the game area of ScreenFit, or up to the safe area on
 // each side that is not extended.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -9,6 +10,8 @@ namespace ui {
 
 class FullScreen : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<FullScreen>& f);
     bool ExtendToTop = true;
     bool ExtendToBottom = true;
     bool ExtendToLeft = true;

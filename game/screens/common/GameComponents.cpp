@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "framework/ui/effects/EffectComponents.h"
+#include "framework/ui/effects/UIFadeIn.h"
 #include "framework/ui/masks/PotSprite.h"
 #include "framework/ui/masks/QuadMask.h"
 #include "framework/ui/masks/RawImagePot.h"
@@ -13,6 +15,7 @@
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
 #include "game/screens/board/ScreenComponents.h"
+#include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
@@ -25,29 +28,16 @@ namespace game {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
-    using engine::FieldTable;
-    ComponentRegistry::Register<PlaySfxOnEnable>(
-        "PlaySfxOnEnable",
-        [](FieldTable<PlaySfxOnEnable>& f) { f.String("clip", &PlaySfxOnEnable::clip); });
-    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", [](FieldTable<AutoAudioBtn>& f) {
-        f.String("audioClipPath", &AutoAudioBtn::audioClipPath);
-    });
+    ComponentRegistry::Register<PlaySfxOnEnable>("PlaySfxOnEnable",
+                                                 &PlaySfxOnEnable::DescribeFields);
+    ComponentRegistry::Register<AutoAudioBtn>("AutoAudioBtn", &AutoAudioBtn::DescribeFields);
     ComponentRegistry::Register<BackKeyButton>("BackKeyButton");
     ComponentRegistry::Register<kitbase::ui::UIEffectOrder>(
-        "UIEffectOrder", [](FieldTable<kitbase::ui::UIEffectOrder>& f) {
-            f.Int("addSortingOrder", &kitbase::ui::UIEffectOrder::addSortingOrder);
-            f.Bool("once", &kitbase::ui::UIEffectOrder::once);
-        });
-    ComponentRegistry::Register<kitbase::ui::UVMove>(
-        "UVMove", [](FieldTable<kitbase::ui::UVMove>& f) {
-            f.Vec2("Speed", &kitbase::ui::UVMove::Speed);
-            f.Ref("Renderer", &kitbase::ui::UVMove::Renderer);
-        });
+        "UIEffectOrder", &kitbase::ui::UIEffectOrder::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::UVMove>("UVMove",
+                                                     &kitbase::ui::UVMove::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::ImageSpriteReassign>(
-        "ImageSpriteReassign", [](FieldTable<kitbase::ui::ImageSpriteReassign>& f) {
-            f.String("atlasPath", &kitbase::ui::ImageSpriteReassign::atlasPath);
-            f.String("spriteName", &kitbase::ui::ImageSpriteReassign::spriteName);
-        });
+        "ImageSpriteReassign", &kitbase::ui::ImageSpriteReassign::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::QuadMask>("QuadMask",
                                                        kitbase::ui::QuadMask::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",
@@ -59,6 +49,12 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
     ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
     ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);
+    kitbase::ui::RegisterEffectComponents();
+    kitbase::ui::UIFadeIn::SetScreenFade([](float seconds) {
+        ui::Black* black = ui::Black::Ins();
+        if (black) black->FadeIn(seconds);
+        return black != nullptr;
+    });
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();

@@ -5,6 +5,11 @@
 
 namespace game {
 
-class MenuStack : public kitbase::ui::UIModOf<MenuStack> {};
+class MenuStack : public kitbase::ui::UIModOf<MenuStack> {
+  public:
+    // True while a dialog lies over the current page (it holds more than one group); false
+    // while there is no stack.
+    static bool IsDialogShow();
+};
 
 }  // namespace game

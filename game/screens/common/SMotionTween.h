@@ -2,6 +2,7 @@
 // SMotionTween: a component that plays one tween of a node value from `from` to `to` when it
 // starts and disables itself when done. DoPosition moves the local position, DoScale scales.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
@@ -11,6 +12,8 @@ namespace ui {
 
 class SMotionTween : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<SMotionTween>& f);
     engine::Vec3 from;
     engine::Vec3 to;
     engine::Ease easeType = engine::Ease::Linear;
@@ -35,12 +38,16 @@ class SMotionTween : public engine::Behaviour {
 
 class DoPosition : public SMotionTween {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<DoPosition>& f);
     engine::Vec3 Value() const override;
     void SetValue(engine::Vec3 value) override;
 };
 
 class DoScale : public SMotionTween {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<DoScale>& f);
     engine::Vec3 Value() const override;
     void SetValue(engine::Vec3 value) override;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasScaler.h"
@@ -89,6 +90,19 @@ void ScreenFit::Apply(const ScreenFitResult& r) {
         SafeArea->localScale = {r.safeScale, r.safeScale, 1.0f};
         SafeArea->SetSize(r.safeSize);
     }
+}
+
+void ScreenFit::DescribeFields(engine::FieldTable<ScreenFit>& f) {
+    f.Ref("Canvas", &ScreenFit::Canvas);
+    f.Vec2("Tall", &ScreenFit::Tall);
+    f.Vec2("Wide", &ScreenFit::Wide);
+    f.Bool("BottomMargin", &ScreenFit::BottomMargin);
+    f.Ref("GameArea", &ScreenFit::GameArea);
+    f.Ref("SafeArea", &ScreenFit::SafeArea);
+    f.Ref("LeftEdge", &ScreenFit::LeftEdge);
+    f.Ref("RightEdge", &ScreenFit::RightEdge);
+    f.Ref("TopEdge", &ScreenFit::TopEdge);
+    f.Ref("BottomEdge", &ScreenFit::BottomEdge);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // showing edge covers beside it, and fits the safe-area node inside the screen's safe rect.
 // Runs on the first frame with a valid safe area and again whenever the window size changes.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ namespace ui {
 
 class ScreenFit : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<ScreenFit>& f);
     static ScreenFit* Ins() { return ins_.Get(); }
 
     engine::Ref<engine::Node> Canvas;  // the canvas whose scaler gives the reference resolution

@@ -1,5 +1,6 @@
 #include "game/screens/common/TabBtn.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Toggle.h"
 
@@ -15,10 +16,8 @@ void Show(const engine::Ref<engine::Node>& node, bool on) {
 void TabBtn::Awake() {
     if (!_toggle) _toggle = engine::Ref<engine::Toggle>(node()->GetComponent<engine::Toggle>());
     if (!_toggle) return;
-    engine::Ref<TabBtn> self(this);
-    listener_ = _toggle->onValueChanged.AddListener([self](bool on) {
-        if (self) self->OnToggle(on);
-    });
+    // The listener is this tab's until it is destroyed (removed in OnDestroy).
+    listener_ = _toggle->onValueChanged.AddListener([this](bool on) { OnToggle(on); });
 }
 
 void TabBtn::OnDestroy() {
@@ -63,6 +62,15 @@ void TabBtn::Deactivate() {
     Show(disactiveNode, true);
     Show(contents, false);
     onActiveChange.Invoke(false, customArg);
+}
+
+void TabBtn::DescribeFields(engine::FieldTable<TabBtn>& f) {
+    f.Ref("_toggle", &TabBtn::_toggle);
+    f.Ref("activeNode", &TabBtn::activeNode);
+    f.Ref("disactiveNode", &TabBtn::disactiveNode);
+    f.Ref("contents", &TabBtn::contents);
+    f.Event("onActiveChange", &TabBtn::onActiveChange);
+    f.String("customArg", &TabBtn::customArg);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIEvent.h"
@@ -16,6 +17,8 @@ namespace ui {
 
 class TabBtn : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<TabBtn>& f);
     engine::Ref<engine::Toggle> _toggle;
     engine::Ref<engine::Node> activeNode;
     engine::Ref<engine::Node> disactiveNode;

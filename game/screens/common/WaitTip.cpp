@@ -1,5 +1,6 @@
 #include "game/screens/common/WaitTip.h"
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,12 +25,9 @@ void WaitTip::ShowNow() {
     fade_.Kill();
     node()->SetActive(true);
     if (CanvasGroup) CanvasGroup->alpha = 0.0f;
-    engine::Ref<WaitTip> self(this);
-    delay_ = engine::Tween::Delay(kDelay).Unscaled().Link(node()).OnComplete([self] {
-        if (!self || !self->CanvasGroup) return;
-        self->fade_ = engine::Tween::Fade(self->CanvasGroup->node(), 1.0f, kFade)
-                          .Unscaled()
-                          .Link(self->node());
+    delay_ = engine::Tween::Delay(kDelay).Unscaled().Owner(this).OnComplete([this] {
+        if (!CanvasGroup) return;
+        fade_ = engine::Tween::Fade(CanvasGroup->node(), 1.0f, kFade).Unscaled().Owner(this);
     });
 }
 
@@ -47,6 +45,10 @@ void WaitTip::OnDestroy() {
     delay_.Kill();
     fade_.Kill();
     Singleton::OnDestroy();
+}
+
+void WaitTip::DescribeFields(engine::FieldTable<WaitTip>& f) {
+    f.Ref("CanvasGroup", &WaitTip::CanvasGroup);
 }
 
 }  // namespace ui

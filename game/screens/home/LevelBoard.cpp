@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/puzzle/SquareConfig.h"
@@ -43,14 +44,19 @@ void LevelBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     }
     infos_ = common ? common->LeveInfos() : std::vector<game::LeveInfo>{};
     if (!levelScroller) return;
-    engine::Ref<LevelBoard> self(this);
-    levelScroller->SetBinder([self](int index, engine::Node* item) {
-        if (!self || index < 0 || index >= static_cast<int>(self->infos_.size())) return;
-        if (auto* cell = item->GetComponent<LevelItem>()) cell->SetData(self->infos_[index]);
+    // The list lies inside this board, so its binder never runs after the board is gone.
+    levelScroller->SetBinder([this](int index, engine::Node* item) {
+        if (index < 0 || index >= static_cast<int>(infos_.size())) return;
+        if (auto* cell = item->GetComponent<LevelItem>()) cell->SetData(infos_[index]);
     });
     levelScroller->SetCount(static_cast<int>(infos_.size()));
     const int index = ScrollIndex(common ? common->Level : 1, static_cast<int>(infos_.size()));
     if (index >= 0) levelScroller->ScrollTo(index);
+}
+
+void LevelBoard::DescribeFields(engine::FieldTable<LevelBoard>& f) {
+    f.Ref("levelScroller", &LevelBoard::levelScroller);
+    f.Ref("starText", &LevelBoard::starText);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,8 @@ namespace ui {
 
 class LevelBoard : public kitbase::ui::UIBehaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<LevelBoard>& f);
     static constexpr const char* kPath = "UI/LevelBoard";
     static constexpr int kScrollBack = 9;        // rows of levels left above the player's level
     static constexpr int kScrollFromIndex = 11;  // lower targets keep the list at its top

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "game/screens/home/HomeLinks.h"
+#include "engine/assets/FieldTable.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/ModMenu.h"
 
 namespace ui {
@@ -27,8 +29,18 @@ void LevelItem::OnClick() {
     if (!_info || !_info->IsUnlock()) return;
     const int level = _info->Level;
     if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-    ClearTrySkin();
-    OpenGameBoard(level);
+    game::MissingScreens::ClearTrySkin();
+    game::GameController::StartLevel(game::GameController::ClampLevel(level));
+}
+
+void LevelItem::DescribeFields(engine::FieldTable<LevelItem>& f) {
+    f.Ref("unlockObj", &LevelItem::unlockObj);
+    f.Ref("lockObj", &LevelItem::lockObj);
+    f.Ref("levelText", &LevelItem::levelText);
+    f.Ref("currentObj", &LevelItem::currentObj);
+    f.List("greyStars", &LevelItem::greyStars);
+    f.List("stars", &LevelItem::stars);
+    f.Method("OnClick", &LevelItem::OnClick);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@ namespace ui {
 
 class LevelItem : public ListItem<game::LeveInfo> {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<LevelItem>& f);
     engine::Ref<engine::Node> unlockObj;
     engine::Ref<engine::Node> lockObj;
     engine::Ref<engine::Text> levelText;

@@ -1,5 +1,7 @@
 #include "game/screens/home/MainBGManager.h"
 
+#include "engine/assets/FieldTable.h"
+
 namespace ui {
 
 void MainBGManager::Apply(float alpha, bool decorations) {
@@ -17,6 +19,14 @@ void MainBGManager::onMainBoardCover() {
 
 void MainBGManager::onMainBoardResume() {
     Apply(1.0f, true);
+}
+
+void MainBGManager::DescribeFields(engine::FieldTable<MainBGManager>& f) {
+    f.Ref("flower", &MainBGManager::flower);
+    f.Ref("word", &MainBGManager::word);
+    f.List("hide", &MainBGManager::hide);
+    f.Method("onMainBoardCover", &MainBGManager::onMainBoardCover);
+    f.Method("onMainBoardResume", &MainBGManager::onMainBoardResume);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ namespace ui {
 
 class MainBGManager : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<MainBGManager>& f);
     static constexpr float kCoveredAlpha = 0.58f;
 
     engine::Ref<engine::Image> flower;

@@ -8,9 +8,11 @@
 #include "client/Client.h"
 #include "client/EventManager.h"
 #include "client/NativeModule.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "game/screens/home/HomeLinks.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
@@ -19,6 +21,7 @@
 
 namespace ui {
 
+using game::MissingScreens;
 using gameclient::Client;
 
 void MainBoard::Show() {
@@ -65,11 +68,11 @@ void MainBoard::OnUIResume(bool fromCover) {
     UpdateLevelText();
 }
 
+// The listener is the home screen's while it is enabled (removed in OnDisable).
 void MainBoard::OnEnable() {
-    engine::Ref<MainBoard> self(this);
     canSpinHandle_ = gameclient::EventManager::CanSpin.Register(
-        [self](const gameclient::ClientEvent&, const gameclient::ClientEvent::Args&) {
-            if (self) self->CheckSpin(true);
+        [this](const gameclient::ClientEvent&, const gameclient::ClientEvent::Args&) {
+            CheckSpin(true);
         });
 }
 
@@ -80,9 +83,9 @@ void MainBoard::OnDisable() {
 
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
-        {&spinAnim, HomeLinks::HasSpin()},  {&signBtn, HomeLinks::HasSign()},
-        {&shopBtn, HomeLinks::HasShop()},   {&settingBtn, HomeLinks::HasSetting()},
-        {&photoBtn, HomeLinks::HasTheme()}, {&guideBtn, HomeLinks::HasGuide()},
+        {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
+        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, MissingScreens::HasSetting()},
+        {&photoBtn, MissingScreens::HasTheme()}, {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -91,7 +94,7 @@ void MainBoard::ShowInstalledButtons() {
 
 void MainBoard::CheckGiftBox() {
     const bool taken = game::Services::Common && game::Services::Common->GiftBox;
-    if (giftBox) giftBox->SetActive(!taken && HomeLinks::HasGift());
+    if (giftBox) giftBox->SetActive(!taken && MissingScreens::HasGift());
 }
 
 void MainBoard::CheckSpin(bool timeCountEnd) {
@@ -101,7 +104,7 @@ void MainBoard::CheckSpin(bool timeCountEnd) {
         spinsToday = game::Services::Today->GetValue<int>(game::TodayType::SpinCount, 0);
     }
     bool flag = spinsToday < game::MiscConfig::SpinCount;
-    if (!timeCountEnd) flag = flag && SpinCanSpin();
+    if (!timeCountEnd) flag = flag && MissingScreens::SpinCanSpin();
     spinAnimating_ = flag;
     if (spinRedPoint) spinRedPoint->SetActive(flag);
 }
@@ -121,8 +124,8 @@ void MainBoard::ShowBanner() {
 }
 
 void MainBoard::OnGameClick() {
-    ClearTrySkin();
-    OpenGameBoard(ShownLevel());
+    MissingScreens::ClearTrySkin();
+    game::GameController::StartLevel(game::GameController::ClampLevel(ShownLevel()));
 }
 
 void MainBoard::OnMenuClick() {
@@ -130,31 +133,31 @@ void MainBoard::OnMenuClick() {
 }
 
 void MainBoard::OnSpinClick() {
-    ShowSpinDialog();
+    MissingScreens::ShowSpin();
 }
 
 void MainBoard::OnSignClick() {
-    ShowSignDialog();
+    MissingScreens::ShowSign();
 }
 
 void MainBoard::GiftOnClick() {
-    ShowGiftDialog();
+    MissingScreens::ShowGift();
 }
 
 void MainBoard::OnGiftClick() {
-    ShowGiftDialog();
+    MissingScreens::ShowGift();
 }
 
 void MainBoard::ShopOnClick() {
-    ShowShopDialog();
+    MissingScreens::ShowShop(game::ItemType::None);
 }
 
 void MainBoard::OnsettingOnclick() {
-    ShowSettingDialog();
+    MissingScreens::ShowSetting();
 }
 
 void MainBoard::OnPhotoClick() {
-    ShowThemeDialog();
+    MissingScreens::ShowTheme();
 }
 
 void MainBoard::OnMoreGameClick() {
@@ -162,7 +165,31 @@ void MainBoard::OnMoreGameClick() {
 }
 
 void MainBoard::GiodeShow() {
-    GuideNovice(ShownLevel());
+    MissingScreens::GuideNovice(ShownLevel());
+}
+
+void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
+    f.Ref("spinAnim", &MainBoard::spinAnim);
+    f.Ref("LevelText", &MainBoard::LevelText);
+    f.Ref("spinRedPoint", &MainBoard::spinRedPoint);
+    f.Ref("giftBox", &MainBoard::giftBox);
+    f.Ref("signBtn", &MainBoard::signBtn);
+    f.Ref("shopBtn", &MainBoard::shopBtn);
+    f.Ref("settingBtn", &MainBoard::settingBtn);
+    f.Ref("photoBtn", &MainBoard::photoBtn);
+    f.Ref("guideBtn", &MainBoard::guideBtn);
+    f.Method("OnGameClick", &MainBoard::OnGameClick);
+    f.Method("OnMenuClick", &MainBoard::OnMenuClick);
+    f.Method("OnSpinClick", &MainBoard::OnSpinClick);
+    f.Method("OnSignClick", &MainBoard::OnSignClick);
+    f.Method("GiftOnClick", &MainBoard::GiftOnClick);
+    f.Method("OnGiftClick", &MainBoard::OnGiftClick);
+    f.Method("ShopOnClick", &MainBoard::ShopOnClick);
+    f.Method("OnsettingOnclick", &MainBoard::OnsettingOnclick);
+    f.Method("OnPhotoClick", &MainBoard::OnPhotoClick);
+    f.Method("OnMoreGameClick", &MainBoard::OnMoreGameClick);
+    f.Method("GiodeShow", &MainBoard::GiodeShow);
+    f.Method("OnVipClick", &MainBoard::OnVipClick);
 }
 
 }  // namespace ui

@@ -1,10 +1,11 @@
 #pragma once
 // MainBoard: the home screen. Shows the player's level, starts a level, opens the level list
 // and the meta-game dialogs, and keeps the spin button's hint and the banner up to date. The
-// buttons of dialogs not installed (HomeLinks) are hidden.
+// buttons of dialogs the game does not have yet (MissingScreens) are hidden.
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,8 @@ namespace ui {
 
 class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<MainBoard>& f);
     static constexpr const char* kPath = "UI/MainBoard";
 
     engine::Ref<engine::Node> spinAnim;  // the spin button, wiggling while a spin is free

@@ -1,6 +1,7 @@
 #pragma once
 // MainCanvas: holds the main UI canvas of the scene for the tutorial's spotlight.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,8 @@ namespace ui {
 
 class MainCanvas : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<MainCanvas>& f);
     engine::Ref<engine::Canvas> _mainCanvas;
 
     static MainCanvas* Ins() { return ins_.Get(); }

@@ -1,6 +1,7 @@
 #include "game/screens/home/MenuBackBtn.h"
 
 #include "client/NativeBackPress.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/ModMenu.h"
@@ -35,6 +36,10 @@ bool MenuBackBtn::OnBack() {
     // The key closed this view; releasing it must not quit the game as well.
     gameclient::NativeBackPress::ConsumePress();
     return true;
+}
+
+void MenuBackBtn::DescribeFields(engine::FieldTable<MenuBackBtn>& f) {
+    f.Bool("respondToEscapeKey", &MenuBackBtn::respondToEscapeKey);
 }
 
 }  // namespace ui

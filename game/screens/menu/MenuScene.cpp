@@ -1,7 +1,5 @@
 #include "game/screens/menu/MenuScene.h"
 
-#include "game/screens/common/PlatformLinks.h"
-
 #include <exception>
 #include <string>
 
@@ -12,17 +10,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
-#include "game/screens/common/CommonTip.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/board/GameScene.h"
 #include "game/screens/common/ModTip.h"
 #include "game/screens/home/MainCanvas.h"
 #include "game/screens/menu/MenuBackKey.h"
 #include "game/screens/menu/ModGuide.h"
 #include "game/screens/menu/ModMenu.h"
 #include "game/screens/menu/ModPiggyBank.h"
-#include "game/screens/menu/ScreenLinks.h"
-#include "game/services/Services.h"
 
 namespace ui {
 
@@ -79,24 +75,9 @@ engine::Node* MenuScene::Build() {
     // On the root, so it is asked after the back controls of every view below it.
     root->AddComponent<MenuBackKey>();
     root->AddComponent<gameclient::NativeBackPress>();
-    ScreenLinks::Install();
-    game::PlatformLinks::Install();
+    game::DataController::Instance();
+    game::GameScene::InstallEntryPoints();
     return root;
-}
-
-void MenuScene::InstallServiceHooks() {
-    if (!game::Services::Ad) return;
-    auto& hooks = game::Services::Ad->hooks;
-    hooks.pauseMusic = [] {
-        if (game::AudioManager* audio = game::AudioManager::Ins()) audio->PauseMusic();
-    };
-    hooks.resumeMusic = [] {
-        if (game::AudioManager* audio = game::AudioManager::Ins()) audio->UnPauseMusic();
-    };
-    hooks.showTip = [](const std::string& text) { CommonTip::Show(text); };
-    hooks.localize = [](const std::string& key) {
-        return kitbase::localization::LocalizedUtil::T(key);
-    };
 }
 
 }  // namespace ui

@@ -14,9 +14,6 @@ class MenuScene {
 
     static void Register();        // the scene under its name
     static engine::Node* Build();  // the scene's roots in the active scene; returns the UI root
-
-    // What the services reach of the screens: music around videos, tips and texts.
-    static void InstallServiceHooks();
 };
 
 }  // namespace ui

@@ -6,16 +6,19 @@
 #include "client/NativeModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "json/JObject.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/online/update/UpdateManager.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/LString.h"
 #include "game/screens/menu/MenuScene.h"
 #include "game/services/Services.h"
 #include "game/services/TimeUtil.h"
+#include "json/JObject.h"
 
 namespace ui {
 
@@ -41,13 +44,13 @@ void ModMenu::Start() {
 
 void ModMenu::OnClientReady() {
     game::Services::LoadServices();
-    MenuScene::InstallServiceHooks();
-    engine::Ref<ModMenu> self(this);
-    Invoke(
-        [self] {
-            if (self) self->Show();
-        },
-        kShowDelay);
+    // Progress that cannot reach the disk (a read-only or full data folder) is told once; the
+    // store logs the reason. The progress read from it still shows.
+    listensForSaveProblems_ = true;
+    engine::Prefs::SetSaveProblemListener([](const std::string&) {
+        CommonTip::Show(kitbase::localization::LocalizedUtil::T("MODMENU_ONCLIENTREADY"));
+    });
+    Invoke([this] { Show(); }, kShowDelay);  // an Invoke stops with its behaviour
     CheckUpdateIfNeed();
     if (Client* client = Client::Ins(); client && client->Ads) {
         client->Ads->ShowBanner("", {}, {}, false);
@@ -108,6 +111,7 @@ void ModMenu::OnApplicationPause(bool paused) {
 
 void ModMenu::OnDestroy() {
     game::MenuStack::OnDestroy();
+    if (listensForSaveProblems_) engine::Prefs::SetSaveProblemListener(nullptr);
     kitbase::localization::LocalizedDict::Ins().UnLoad();
 }
 

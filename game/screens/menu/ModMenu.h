@@ -46,6 +46,8 @@ class ModMenu : public game::MenuStack, public kitbase::update::IUpdateListener 
 
   private:
     void OnClientReady();
+
+    bool listensForSaveProblems_ = false;  // the store's save-problem tip is ours
 };
 
 }  // namespace ui

@@ -10,8 +10,9 @@
 #include "engine/tween/Tween.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
-#include "game/screens/common/LaterParts.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/screens/common/MenuStack.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
@@ -95,7 +96,7 @@ void Board::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     // The result dialogs end this level and start the mode's again and next.
     LevelDialog::SetOtherMode({this, level, [](int next) { Show(next); }});
     if (engine::Text* label = levelLabel.Get())
-        label->SetText(LocalizeFormat("UI_GAMEBOARD_ONUISHOWARGS", std::to_string(level)));
+        label->SetText(kitbase::localization::LocalizedUtil::T("UI_GAMEBOARD_ONUISHOWARGS", level));
     Init(level);
 }
 
@@ -244,7 +245,7 @@ engine::Routine Board::ShowLayers() {
     co_await engine::WaitSeconds(kSlideGap);
     model_->StartPlay();
     shown_ = true;
-    if (Services::Common && !Services::Common->GuideDone) ShowHelp();
+    if (Services::Common && !Services::Common->GuideDone) MissingScreens::ShowHelp();
     clock_ = StartRoutine(Clock());
 }
 

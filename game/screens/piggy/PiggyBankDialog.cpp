@@ -4,14 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "game/puzzle/DataController.h"
-#include "game/screens/common/LaterParts.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "client/StatEvent.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
 namespace game {
 
 namespace {
+std::string Localize(const char* key) { return kitbase::localization::LocalizedUtil::T(key); }
 const PigCongig& Config() { return DataController::Instance()->pigCongig; }
 }  // namespace
 
@@ -21,7 +23,7 @@ void PiggyBankDialog::Show() {
     if (!Open(kPath, kitbase::ui::UIArgs(held))) return;
     data->SetGameStart(false);
     EntryPoints::PlayEffect("Audio/dialog");
-    StatEventTrigger("Ad_SavingPig", kitbase::json::JObject{{"Open", 1}});
+    gameclient::StatEvent::Ad_SavingPig.Trigger(kitbase::json::JObject{{"Open", 1}});
 }
 
 void PiggyBankDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -67,17 +69,17 @@ void PiggyBankDialog::TakeOut(int button) {
     const PigCongig& config = Config();
     switch (PiggyBank::Decide(*Services::Common, config, button)) {
         case PiggyBank::Outcome::BelowLevel1:
-            ShowTip(Localize("PIGGYBANKDIALOG_TAKEOUT_3") + std::to_string(config.Level1));
+            ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_3") + std::to_string(config.Level1));
             return;
         case PiggyBank::Outcome::NeedVideo: {
             videoInFlight_ = true;
             engine::Ref<PiggyBankDialog> self(this);
-            AdServiceShowVideo([self] {
+            Services::Ad->ShowVideo([self] {
                 if (Services::Common) PiggyBank::CountVideo(*Services::Common);
                 PiggyBankDialog* dialog = self.Get();
                 if (!dialog || dialog->IsClosing()) return;
                 dialog->videoInFlight_ = false;
-                ShowTip(Localize("PIGGYBANKDIALOG_TAKEOUT_2"));
+                ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_2"));
                 dialog->ReadCoinNum();
             });
             return;
@@ -89,7 +91,7 @@ void PiggyBankDialog::TakeOut(int button) {
             EntryPoints::PlayEffect("Audio/getmoney");
             EntryPoints::RaiseEvent("ResetPigMoney");
             ReadCoinNum();
-            StatEventTrigger("Ad_SavingPig", kitbase::json::JObject{{"AdReceive", 1}});
+            gameclient::StatEvent::Ad_SavingPig.Trigger(kitbase::json::JObject{{"AdReceive", 1}});
             return;
         }
     }

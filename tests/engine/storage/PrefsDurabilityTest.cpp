@@ -1,52 +1,31 @@
 // The real store under a real crash: a child process writes and is killed with SIGKILL.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <random>
+#include <string>
 
+#include "engine/storage/FileUtil.h"
 #include "engine/storage/detail/PrefsStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Child;
+using testing_support::KillAndReap;
+using testing_support::ReadInt;
+using testing_support::Report;
+using testing_support::Spawn;
 using testing_support::TempFolder;
 
-struct Child {
-    pid_t pid = -1;
-    int reports = -1;  // read end of the pipe the child reports on
-};
-
-// Runs body in a child process that may write ints to the given pipe; it never returns.
-template <typename Body>
-Child Spawn(Body body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        body(fds[1]);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    return {pid, fds[0]};
-}
-
-bool ReadInt(int fd, int* value) {
-    return ::read(fd, value, sizeof *value) == sizeof *value;
-}
-
-void Report(int fd, int value) {
-    if (::write(fd, &value, sizeof value) != sizeof value) ::_exit(3);
-}
-
-void KillAndReap(const Child& child) {
-    ::kill(child.pid, SIGKILL);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+// Names of the files SQLite could not read that a store moved aside.
+std::vector<std::string> MovedAside(const TempFolder& dir) {
+    std::vector<std::string> out;
+    for (const std::string& name : FileUtil::ListFiles(dir.Path()))
+        if (name.find(".corrupt-") != std::string::npos) out.push_back(name);
+    return out;
 }
 
 TEST(PrefsDurability, KillAfterSaveKeepsExactlyTheSavedValues) {
@@ -110,6 +89,55 @@ TEST(PrefsDurability, KillDuringSavesLeavesOneWholeSave) {
     EXPECT_TRUE(counter == last || counter == last + 1) << counter << " vs " << last;
     EXPECT_EQ(store.GetString("copy"), std::to_string(counter) + std::string(3000, 'p'));
     EXPECT_EQ(store.GetInt("slot" + std::to_string(counter % 40)), counter);
+}
+
+// The same, run after run on one file: each run starts from a whole store that holds at least
+// what the runs before it reported saved, and no run finds the file damaged.
+TEST(PrefsDurability, ManyKilledRunsLoseNothingSavedAndNeverDamageTheStore) {
+    constexpr int kRuns = 60;
+    constexpr int kInconsistent = -1;
+    TempFolder dir;
+    const auto file = dir / "prefs.db";
+    std::mt19937 pick(12);
+    int reported = 0;  // the last save any run reported
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Child child = Spawn([&](int out) {
+            PrefsStore store(file);
+            if (!store.IsOpen()) ::_exit(2);
+            int counter = store.GetInt("counter");
+            const bool whole =
+                store.GetString("copy") ==
+                    (counter ? std::to_string(counter) + std::string(counter % 3000, 'p') : "") &&
+                (counter == 0 || store.GetInt("slot" + std::to_string(counter % 40)) == counter);
+            Report(out, whole ? counter : kInconsistent);
+            for (;;) {
+                ++counter;
+                store.SetInt("counter", counter);
+                store.SetString("copy", std::to_string(counter) + std::string(counter % 3000, 'p'));
+                store.SetInt("slot" + std::to_string(counter % 40), counter);
+                if (!store.Save()) ::_exit(2);
+                Report(out, counter);
+            }
+        });
+        ASSERT_GT(child.pid, 0);
+        int found = kInconsistent;
+        ASSERT_TRUE(ReadInt(child.reports, &found)) << "the store did not open";
+        EXPECT_NE(found, kInconsistent);
+        EXPECT_GE(found, reported);  // nothing reported saved was lost
+        int last = found;
+        const int saves = 1 + static_cast<int>(pick() % 12);
+        for (int n = 0; n < saves; ++n) ASSERT_TRUE(ReadInt(child.reports, &last));
+        KillAndReap(child);  // most often in the middle of the next save
+        for (int more; ReadInt(child.reports, &more);) last = more;
+        ::close(child.reports);
+        reported = last;
+        EXPECT_TRUE(MovedAside(dir).empty());
+    }
+    PrefsStore store(file);
+    ASSERT_TRUE(store.IsOpen());
+    const int counter = store.GetInt("counter");
+    EXPECT_TRUE(counter == reported || counter == reported + 1) << counter << " vs " << reported;
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -114,6 +117,145 @@ TEST(PrefsStore, ChangesWithoutSaveStayInMemoryOnly) {
     PrefsStore store(dir / "prefs.db");
     EXPECT_EQ(store.GetInt("saved"), 1);
     EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST(PrefsStore, SettingWhatIsStoredAlreadyIsNoChange) {
+    TempFolder dir;
+    PrefsStore store(dir / "prefs.db");
+    store.SetString("name", "Ada");
+    store.SetInt("level", 3);
+    ASSERT_TRUE(store.Save());
+    store.SetString("name", "Ada");
+    store.SetInt("level", 3);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetFloat("level", 3.0f);  // another kind is another value
+    EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+// What a store opened by a user who cannot write its folder saw, as one line of text.
+std::string OpenAsReader(const fs::path& file) {
+    using namespace testing_support;
+    Child child = Spawn([&](int out) {
+        if (!BecomeUserWithoutWriteAccess()) ::_exit(4);
+        PrefsStore store(file);
+        std::ostringstream seen;
+        seen << "readOnly=" << store.IsReadOnly() << " level=" << store.GetInt("level")
+             << " name=" << store.GetString("name");
+        store.SetInt("level", 99);
+        seen << " saved=" << store.Save() << " problem=" << !store.SaveProblem().empty();
+        ReportText(out, seen.str());
+    });
+    int exitCode = -1;
+    std::string seen = ReadAllAndReap(child, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    return seen;
+}
+
+// A store that can be read but not written shows its values, never writes, and says why.
+TEST(PrefsStore, AFileThatCannotBeWrittenIsReadAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        bool killed;        // the last writer was killed: its log (-wal) holds the newest save
+        bool fileReadOnly;  // the file is write-protected too
+    };
+    const Case cases[] = {
+        {"read-only folder", false, false},
+        {"read-only folder and file", false, true},
+        {"killed writer, then everything read-only", true, true},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        testing_support::LetOthersRead(dir.Path());
+        const auto file = dir / "prefs.db";
+        {
+            PrefsStore store(file);
+            store.SetInt("level", 6);
+            store.SetString("name", "saved");
+            ASSERT_TRUE(store.Save());
+        }
+        if (c.killed) {
+            using namespace testing_support;
+            Child child = Spawn([&](int out) {
+                PrefsStore store(file);
+                store.SetInt("level", 7);
+                if (!store.Save()) ::_exit(2);
+                Report(out, 1);
+                for (;;) ::pause();
+            });
+            int saved = 0;
+            ASSERT_TRUE(ReadInt(child.reports, &saved));
+            KillAndReap(child);
+            ::close(child.reports);
+            ASSERT_TRUE(fs::exists(dir / "prefs.db-wal"));
+        }
+        std::vector<fs::path> files;
+        for (const std::string& name : FileUtil::ListFiles(dir.Path())) {
+            files.push_back(dir / name);
+            if (c.fileReadOnly) fs::permissions(dir / name, fs::perms(0444));
+        }
+        std::vector<std::optional<std::vector<uint8_t>>> before;
+        for (const auto& f : files) before.push_back(FileUtil::ReadFile(f));
+        {
+            testing_support::ReadOnlyFolder readOnly(dir.Path());
+            EXPECT_EQ(OpenAsReader(file), std::string("readOnly=1 level=") +
+                                              (c.killed ? "7" : "6") +
+                                              " name=saved saved=0 problem=1");
+        }
+        EXPECT_EQ(FileUtil::ListFiles(dir.Path()).size(), files.size());
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(FileUtil::ReadFile(files[i]), before[i]) << files[i];
+    }
+    Log::SetQuiet(false);
+}
+
+TEST(PrefsStore, AReadOnlyFolderWithoutAStoreStartsEmptyAndCannotSave) {
+    TempFolder dir;
+    testing_support::LetOthersRead(dir.Path());
+    testing_support::ReadOnlyFolder readOnly(dir.Path());
+    Log::SetQuiet(true);
+    EXPECT_EQ(OpenAsReader(dir / "prefs.db"), "readOnly=0 level=0 name= saved=0 problem=1");
+    Log::SetQuiet(false);
+    EXPECT_TRUE(FileUtil::ListFiles(dir.Path()).empty());
+}
+
+// A disk that takes no more bytes: the save fails and says why, the changes stay, and the next
+// save once there is room writes them all.
+TEST(PrefsStore, AFullDiskKeepsTheChangesForTheNextSave) {
+    using namespace testing_support;
+    TempFolder dir;
+    const auto file = dir / "prefs.db";
+    {
+        PrefsStore store(file);
+        store.SetInt("level", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    Child child = Spawn([&](int out) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        Log::SetQuiet(true);
+        PrefsStore store(file);
+        rlimit normal{};
+        ::getrlimit(RLIMIT_FSIZE, &normal);
+        rlimit tight = normal;
+        tight.rlim_cur = 64 * 1024;  // files cannot grow past 64 KiB
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        store.SetInt("level", 2);
+        store.SetString("big", std::string(256 * 1024, 'b'));
+        std::ostringstream seen;
+        seen << "full: saved=" << store.Save() << " problem=" << !store.SaveProblem().empty()
+             << " kept=" << store.HasUnsavedChanges();
+        ::setrlimit(RLIMIT_FSIZE, &normal);
+        seen << "; room: saved=" << store.Save() << " problem=" << !store.SaveProblem().empty();
+        ReportText(out, seen.str());
+    });
+    int exitCode = -1;
+    EXPECT_EQ(ReadAllAndReap(child, &exitCode),
+              "full: saved=0 problem=1 kept=1; room: saved=1 problem=0");
+    EXPECT_EQ(exitCode, 0);
+    PrefsStore store(file);
+    EXPECT_EQ(store.GetInt("level"), 2);
+    EXPECT_EQ(store.GetString("big").size(), 256u * 1024u);
 }
 
 // A file that is not ours is moved aside and a fresh store starts; files we cannot open for

@@ -92,4 +92,22 @@ TEST_F(SequenceTest, ATweenJoinsOneTimelineOnly) {
     EXPECT_EQ(log_, (std::vector<std::string>{"t@1"}));
 }
 
+// A callback that destroys the sequence's owner at once ends the timeline there: the callbacks
+// after it in the same frame never run.
+TEST_F(SequenceTest, AnOwnerDestroyedByACallbackStopsTheRest) {
+    struct Owner : engine::Behaviour {};
+    auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+    Sequence s = Sequence::Create();
+    s.AppendInterval(0.1f)
+        .AppendCallback([&] {
+            log_.push_back("first");
+            engine::DestroyImmediate(owner);
+        })
+        .AppendCallback([&] { log_.push_back("second"); })
+        .Owner(owner)
+        .OnComplete([&] { log_.push_back("complete"); });
+    Steps(3);
+    EXPECT_EQ(log_, std::vector<std::string>{"first"});
+}
+
 }  // namespace

@@ -172,6 +172,54 @@ TEST_F(TweenTest, LinkedValueTweenEndsWithItsNode) {
     EXPECT_EQ(completions, 0);
 }
 
+// The behaviour that starts a tween owns it: gone, deferred or at once, the tween stops where it
+// is and its completion never runs, while the target node lives on.
+TEST_F(TweenTest, OwnedTweenEndsWithItsOwner) {
+    struct Owner : engine::Behaviour {};
+    for (bool immediate : {false, true}) {
+        node_->localScale = {1, 1, 1};
+        auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+        int completions = 0;
+        auto t = Tween::Scale(node_, 0.0f, 0.4f).Ease(Ease::Linear).Owner(owner).OnComplete([&] {
+            ++completions;
+        });
+        Steps(1);
+        if (immediate)
+            engine::DestroyImmediate(owner);
+        else
+            engine::Destroy(owner);
+        Steps(1);  // a deferred destroy lands at the end of this frame, after the tween phase
+        const float frozen = node_->localScale.x;
+        Steps(5);
+        EXPECT_FALSE(t.IsPlaying()) << immediate;
+        EXPECT_EQ(node_->localScale.x, frozen) << immediate;
+        t.Kill(true);
+        EXPECT_EQ(completions, 0) << immediate;
+    }
+    // A live owner changes nothing.
+    auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+    int completions = 0;
+    Tween::Rotate(node_, 90, 0.2f).Owner(owner).OnComplete([&] { ++completions; });
+    Steps(2);
+    EXPECT_EQ(completions, 1);
+}
+
+// A setter that destroys the owner at once in the tween's last step leaves the completion unrun.
+TEST_F(TweenTest, OwnerDestroyedByTheLastStepSkipsTheCompletion) {
+    struct Owner : engine::Behaviour {};
+    auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+    int completions = 0;
+    Tween::To(
+        [&](float v) {
+            if (v >= 1.0f) engine::DestroyImmediate(owner);
+        },
+        0, 1, 0.2f)
+        .Owner(owner)
+        .OnComplete([&] { ++completions; });
+    Steps(3);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTest, DelayReadsTheStartValueWhenItStarts) {
     Tween::MoveAnchored(node_, {100, 0}, 0.2f).Delay(0.2f).Ease(Ease::Linear);
     Steps(1);

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "framework/localization/ShowByLang.h"
 #include "framework/localization/TextHelper.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/Text.h"
 #include "tests/framework/localization/LocFixture.h"
 
 namespace kitbase::localization {
@@ -124,25 +124,23 @@ TEST_F(LResourcesTest, ShowByLangSwitchesItsNodeOrItsTargets) {
     }
 }
 
-TEST_F(LResourcesTest, TextHelperFillsTheTextControlFoundThroughTheHook) {
+TEST_F(LResourcesTest, TextHelperFillsTheTextOnItsNode) {
     Asset("ScriptText.json", R"({"HELLO": "hi$$$there"})");
     LocalizedDict::Ins().Load("ScriptText");
-    std::string shown = "template text";
-    FrameworkHooks::findText = [&](engine::Node*) -> std::optional<TextBinding> {
-        return TextBinding{[&] { return shown; }, [&](const std::string& t) { shown = t; }};
-    };
     engine::Node* parent = engine::Node::Create("Parent");
     parent->SetActive(false);
-    auto* helper = engine::Node::Create("Label", parent)->AddComponent<TextHelper>();
+    engine::Node* label = engine::Node::Create("Label", parent);
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "template text";
+    auto* helper = label->AddComponent<TextHelper>();
     helper->Key = "HELLO";
     helper->OriginStringValue = "template text";
     parent->SetActive(true);
-    EXPECT_EQ(shown, "hi\r\nthere");
+    EXPECT_EQ(text->text, "hi\r\nthere");
     helper->DebugClean();
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(text->text, "");
     helper->DebugRecover();
-    EXPECT_EQ(shown, "template text");
-    FrameworkHooks::Reset();
+    EXPECT_EQ(text->text, "template text");
     EXPECT_NO_THROW(engine::Node::Create("Plain")->AddComponent<TextHelper>()->DebugRecover());
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/security/MD5Util.h"
@@ -96,6 +99,26 @@ TEST_F(PlayerPrefsAESTest, UndecipherableValueThrowsButOrDefaultReadsDefaultAndL
     engine::Log::RemoveSink(sink);
     engine::Log::SetQuiet(false);
     EXPECT_EQ(errors, 1);
+}
+
+// A value that cannot be read moves, as stored, to a backup key of its own; the name then reads
+// as missing and a later one kept aside in the same second gets the next free backup key.
+TEST_F(PlayerPrefsAESTest, KeepAsideMovesTheStoredTextToAFreeBackupKey) {
+    engine::Clock::SetCurrent(std::make_shared<engine::ManualClock>(1767225600000));
+    const std::string key = PlayerPrefsAES::StoreKey("profile");
+    const std::string base = key + ".unreadable-1767225600";
+    engine::Log::SetQuiet(true);
+    EXPECT_EQ(PlayerPrefsAES::KeepAside("profile", "test"), "");  // nothing stored
+    engine::Prefs::SetString(key, "first text");
+    EXPECT_EQ(PlayerPrefsAES::KeepAside("profile", "test"), base);
+    EXPECT_FALSE(engine::Prefs::HasKey(key));
+    EXPECT_EQ(PlayerPrefsAES::GetStringOrDefault("profile", "fresh"), "fresh");
+    engine::Prefs::SetString(key, "second text");
+    EXPECT_EQ(PlayerPrefsAES::KeepAside("profile", "test"), base + "-2");
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(engine::Prefs::GetString(base), "first text");
+    EXPECT_EQ(engine::Prefs::GetString(base + "-2"), "second text");
+    engine::Clock::SetCurrent(nullptr);
 }
 
 TEST_F(PlayerPrefsAESTest, ValuesSurviveSavingAndReopeningTheStore) {

@@ -4,10 +4,11 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "framework/util/FrameworkHooks.h"
 #include "framework/util/components/AutoDestroy.h"
 #include "framework/util/components/CommonPlayerSetting.h"
 #include "framework/util/components/DestroyOnAwake.h"
@@ -25,7 +26,6 @@ using namespace ZMKUtility;
 
 class ComponentsTest : public ::testing::Test {
   protected:
-    void TearDown() override { FrameworkHooks::Reset(); }
     // A component whose fields are set before it wakes (its node starts inactive).
     template <class C, class Set>
     C* Add(engine::Node* node, Set set) {
@@ -75,13 +75,18 @@ TEST_F(ComponentsTest, DestroyOnAwakeAndDontDestroyThis) {
     EXPECT_FALSE(droppedRef);
 }
 
-TEST_F(ComponentsTest, PlayerSettingsGoThroughTheHook) {
-    int rate = 0;
-    engine::Node::Create("Settings")->AddComponent<CommonPlayerSetting>();  // no hook: nothing
-    FrameworkHooks::setTargetFrameRate = [&](int fps) { rate = fps; };
-    Add<CommonPlayerSetting>(engine::Node::Create("Settings2"),
+// The desktop has no frame rate to set: the asked rate is logged once, not silently dropped.
+TEST_F(ComponentsTest, PlayerSettingsLogTheFrameRateOnce) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
+        if (line.find("[CommonPlayerSetting]") != std::string_view::npos) lines.emplace_back(line);
+    });
+    Add<CommonPlayerSetting>(engine::Node::Create("Settings"),
                              [](CommonPlayerSetting& c) { c.targetFrameRate = 30; });
-    EXPECT_EQ(rate, 30);
+    engine::Node::Create("Settings2")->AddComponent<CommonPlayerSetting>();
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("30"), std::string::npos);
 }
 
 TEST_F(ComponentsTest, MoveAndRotateFollowFrameTime) {
@@ -103,29 +108,32 @@ TEST_F(ComponentsTest, MoveAndRotateFollowFrameTime) {
     EXPECT_EQ(engine::Node::Create("M")->AddComponent<Move>()->speed, engine::Vec3(0, 0, 10));
 }
 
-TEST_F(ComponentsTest, ShowFpsSamplesAndDrawsThroughTheHook) {
+TEST_F(ComponentsTest, ShowFpsSamplesAndShowsItsLabel) {
     engine::Engine::SetScreenSize({1080, 1920});
-    std::string drawn;
-    engine::Rect where;
-    int size = 0;
-    engine::Color color;
-    FrameworkHooks::drawLabel = [&](const std::string& text, engine::Rect rect, int fontSize,
-                                    engine::Color c) {
-        drawn = text;
-        where = rect;
-        size = fontSize;
-        color = c;
-    };
     auto* fps = engine::Node::Create("Fps")->AddComponent<ShowFPS>();
     for (int i = 0; i < 20; ++i) engine::Engine::Step(0.02f);  // 50 fps
     EXPECT_NEAR(fps->Fps(), 50, 0.5);
-    EXPECT_EQ(drawn.substr(0, 6), "fps 50");
-    EXPECT_EQ(size, 48);  // 1920 / 640 * 16
-    EXPECT_EQ(where, engine::Rect(300, 1820, 300, 60));
-    EXPECT_EQ(color, engine::Color(0, 1, 0, 1));
+    engine::Text* label = fps->Label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text.substr(0, 6), "fps 50");
+    EXPECT_EQ(label->fontSize, 48);  // 1920 / 640 * 16
+    // At (300, 1820) from the top-left, 300 x 60: from the bottom-left, 40 up.
+    const auto corners = label->node()->GetWorldCorners();
+    EXPECT_EQ(corners[0], engine::Vec2(300, 40));
+    EXPECT_EQ(corners[2], engine::Vec2(600, 100));
+    EXPECT_EQ(label->color, engine::Color(0, 1, 0, 1));
+    auto* canvas = label->node()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, ShowFPS::kLabelOrder);
     for (int i = 0; i < 6; ++i) engine::Engine::Step(0.05f);  // 20 fps
-    EXPECT_EQ(fps->LabelText(), "fps 20.00");
-    EXPECT_EQ(fps->LabelColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(label->text, "fps 20.00");
+    EXPECT_EQ(label->color, engine::Color(1, 0, 0, 1));
+    // The label goes with the component.
+    engine::Ref<engine::Node> labelNode(label->node());
+    engine::Destroy(fps->node());
+    engine::Engine::Step(0.02f);
+    EXPECT_FALSE(labelNode);
 }
 
 class LoadPrefabTest : public testing_support::ResFixture {};

@@ -9,7 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "framework/util/FrameworkHooks.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace kitbase {
 namespace {
@@ -115,34 +116,32 @@ TEST(ToolsFrameTest, LateCallRunsTheFirstAtOnceAndTheSecondWhenTheTimeIsUsed) {
     EXPECT_EQ(calls, std::vector<std::string>{"now"});
 }
 
-TEST(ToolsFrameTest, ColoursReachTheActiveSubtreeThroughTheHooks) {
+TEST(ToolsFrameTest, ColoursReachTheGraphicsOfTheActiveSubtree) {
     engine::EngineInstance engine;
     engine::Node* root = engine::Node::Create("Root");
     engine::Node* shown = engine::Node::Create("Shown", root);
     engine::Node* hidden = engine::Node::Create("Hidden", root);
     engine::Node* underHidden = engine::Node::Create("UnderHidden", hidden);
     engine::Node* bare = engine::Node::Create("Bare", root);  // no graphic
-    hidden->SetActive(false);
-    std::map<engine::Node*, engine::Color> colors = {
-        {root, {1, 0, 0, 1}}, {shown, {0, 1, 0, 0.5f}}, {hidden, {0, 0, 1, 1}}, {underHidden, {}}};
-
-    Tools::SetColor(root, {0.5f, 0.5f, 0.5f, 1});  // no hooks yet: nothing happens
-    EXPECT_EQ(colors[root], engine::Color(1, 0, 0, 1));
-
-    FrameworkHooks::getGraphicColor = [&](engine::Node* n) -> std::optional<engine::Color> {
-        auto it = colors.find(n);
-        return it == colors.end() ? std::nullopt : std::optional(it->second);
+    auto graphic = [](engine::Graphic* g, engine::Color c) {
+        g->color = c;
+        return g;
     };
-    FrameworkHooks::setGraphicColor = [&](engine::Node* n, engine::Color c) { colors[n] = c; };
+    engine::Graphic* rootG = graphic(root->AddComponent<engine::Image>(), {1, 0, 0, 1});
+    engine::Graphic* shownG = graphic(shown->AddComponent<engine::Text>(), {0, 1, 0, 0.5f});
+    engine::Graphic* hiddenG = graphic(hidden->AddComponent<engine::Image>(), {0, 0, 1, 1});
+    engine::Graphic* underG = graphic(underHidden->AddComponent<engine::Image>(), {0, 0, 0, 0});
+    hidden->SetActive(false);
+
     Tools::SetAlphaLow(root, 0.25f);
-    EXPECT_EQ(colors[root], engine::Color(1, 0, 0, 0.25f));
-    EXPECT_EQ(colors[shown], engine::Color(0, 1, 0, 0.25f));
-    EXPECT_EQ(colors[hidden], engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(rootG->color, engine::Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(shownG->color, engine::Color(0, 1, 0, 0.25f));
+    EXPECT_EQ(hiddenG->color, engine::Color(0, 0, 1, 1));
     Tools::SetColor(root, {0.5f, 0.5f, 0.5f, 1});
-    EXPECT_EQ(colors[shown], engine::Color(0.5f, 0.5f, 0.5f, 1));
-    EXPECT_EQ(colors[underHidden], engine::Color());
-    EXPECT_EQ(colors.count(bare), 0u);
-    FrameworkHooks::Reset();
+    EXPECT_EQ(shownG->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(underG->color, engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(bare->ComponentCount(), 0);
+    EXPECT_NO_THROW(Tools::SetColor(nullptr, {}));
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(ToolsTest, OffsetsAndMissingTable) {
     EXPECT_EQ(kitbase::Tools::GetOffsetL(5).right, 0);
     EXPECT_EQ(kitbase::Tools::GetOffsetL(3).left, 1);
     EXPECT_EQ(kitbase::Tools::GetOffsetL(3).right, 1);
-    EXPECT_ANY_THROW(kitbase::Tools::GetLocalJson("NoSuchTable"));
-    EXPECT_TRUE(kitbase::Tools::GetLocalJson("AESKey").IsObject());
+    EXPECT_ANY_THROW(kitbase::Tools::GetPackagedJson("NoSuchTable"));
+    EXPECT_TRUE(kitbase::Tools::GetPackagedJson("AESKey").IsObject());
 }
 
 }  // namespace

@@ -13,9 +13,16 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycastSource.h"
+#include "engine/ui/UISystem.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "framework/localization/Localization.h"
 #include "framework/online/ResManager.h"
-#include "framework/util/FrameworkHooks.h"
 #include "framework/util/Tools.h"
 #include "tests/framework/online/ResFixture.h"
 
@@ -129,11 +136,39 @@ TEST(UtilsTest, PercentTextsFollowTheFormattingCulture) {
     engine::Log::SetQuiet(false);
 }
 
-TEST(UtilsTest, TouchTestAsksTheUiLayer) {
+// The touch test is the event system's: true over a graphic that takes raycasts only.
+TEST(UtilsTest, TouchTestAsksTheEventSystem) {
+    engine::EngineInstance engine;
+    engine::HeadlessRenderer renderer;
+    engine::Screen::Reset();
+    engine::UISystem::Install(&renderer);
+    engine::EventSystem::Start();
+    engine::EventSystem::SetRaycastSource(std::make_shared<engine::UIRaycastSource>());
     EXPECT_FALSE(Utils::IfTouchUI());
-    kitbase::FrameworkHooks::pointerOverUi = [] { return true; };
-    EXPECT_TRUE(Utils::IfTouchUI());
-    kitbase::FrameworkHooks::Reset();
+    engine::Node* root = engine::Node::Create("Canvas");
+    root->anchorMin = {0.0f, 0.0f};
+    root->anchorMax = {1.0f, 1.0f};
+    root->sizeDelta = {0.0f, 0.0f};
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::GraphicRaycaster>();
+    engine::Node* box = engine::Node::Create("Box", root);
+    box->anchorMin = box->anchorMax = {0.0f, 0.0f};
+    box->anchoredPosition = {100, 100};
+    box->sizeDelta = {100, 100};
+    auto* image = box->AddComponent<engine::Image>();
+    struct Case {
+        engine::Vec2 point;
+        bool raycastTarget;
+        bool over;
+    } cases[] = {{{100, 100}, true, true}, {{400, 400}, true, false}, {{100, 100}, false, false}};
+    for (const auto& c : cases) {
+        image->raycastTarget = c.raycastTarget;
+        engine::EventSystem::MoveTo({c.point.x + 1, c.point.y});  // a move, so hover is fresh
+        engine::EventSystem::MoveTo(c.point);
+        EXPECT_EQ(Utils::IfTouchUI(), c.over) << c.point.x << " " << c.raycastTarget;
+    }
+    engine::EventSystem::Stop();
+    engine::UISystem::Install(nullptr);
 }
 
 class UtilsResourceTest : public testing_support::ResFixture {};
@@ -144,11 +179,14 @@ TEST_F(UtilsResourceTest, TablesByNameWithAndWithoutDownloads) {
     WriteDownloaded("MiscConfig",
                     testing_support::MakeZip({{"MiscConfig.json", R"({"from": "patch"})"}}));
     Manager().ReadDownloadDir();
+    EXPECT_EQ(Utils::GetPatchedJson("MiscConfig")["from"].AsString(), "patch");
+    EXPECT_EQ(kitbase::Tools::GetPackagedJson("MiscConfig")["from"].AsString(), "packaged");
+    // The shared name reads from each class's own source.
     EXPECT_EQ(Utils::GetLocalJson("MiscConfig")["from"].AsString(), "patch");
     EXPECT_EQ(kitbase::Tools::GetLocalJson("MiscConfig")["from"].AsString(), "packaged");
-    EXPECT_THROW(Utils::GetLocalJson("Missing"), kitbase::json::JsonException);
+    EXPECT_THROW(Utils::GetPatchedJson("Missing"), kitbase::json::JsonException);
     WritePackaged("Plain.json", "just text");
-    EXPECT_THROW(Utils::GetLocalJson("Plain"), kitbase::json::JsonException);
+    EXPECT_THROW(Utils::GetPatchedJson("Plain"), kitbase::json::JsonException);
 }
 
 class Host : public engine::Behaviour {};

@@ -27,8 +27,9 @@
 #include "framework/localization/LocalizedDict.h"
 #include "framework/online/update/UpdateManager.h"
 #include "game/puzzle/SquareConfig.h"
+#include "game/screens/board/GameBoard.h"
 #include "game/screens/common/GameComponents.h"
-#include "game/screens/home/HomeLinks.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/MenuScene.h"
 #include "game/screens/menu/ModMenu.h"
@@ -63,7 +64,7 @@ class MenuFixture : public ::testing::Test {
         host_->SetResult("isVideoAdsReady", "true");
         game::Services::Reset();
         game::MiscConfig::Reset();
-        ui::HomeLinks::Reset();
+        game::MissingScreens::Reset();
         kitbase::update::UpdateManager::Reset();
         kitbase::localization::Localization::SetSystemLocale("en_US");
         ui::ModMenu::passUpdateTime = 0;
@@ -77,7 +78,7 @@ class MenuFixture : public ::testing::Test {
         engine::Platform::Stop();
         game::Services::Reset();
         game::MiscConfig::Reset();
-        ui::HomeLinks::Reset();
+        game::MissingScreens::Reset();
         ui::MainBoard::Group.reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
         kitbase::localization::Localization::SetSystemLocale(std::nullopt);
@@ -100,9 +101,6 @@ class MenuFixture : public ::testing::Test {
     ui::MainBoard* Boot() {
         ui::MenuScene::Register();
         engine::SceneManager::LoadScene(ui::MenuScene::kName);
-        if (recordBoard_) {
-            ui::HomeLinks::Set().openGameBoard = [this](int level) { opened.push_back(level); };
-        }
         for (int i = 0; i < 300 && !ui::MainBoard::Ins(); ++i) Step();
         Step();
         EXPECT_NE(ui::MainBoard::Ins(), nullptr) << "the home screen did not open";
@@ -114,6 +112,11 @@ class MenuFixture : public ::testing::Test {
         engine::UISystem::RebuildNow();
         return node && node->ActiveInHierarchy() && engine::EventSystem::Click(node);
     }
+    // The level on the board that is open, 0 without one.
+    static int BoardLevel() {
+        game::GameBoard* board = game::GameBoard::Ins();
+        return board ? board->_level : 0;
+    }
     static engine::Node* Find(const std::string& path) {
         ui::MainBoard* board = ui::MainBoard::Ins();
         return board ? board->node()->FindChild(path) : nullptr;
@@ -122,8 +125,6 @@ class MenuFixture : public ::testing::Test {
     testing_support::TempFolder dir_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<testing_support::ScriptedNativeHost> host_;
-    bool recordBoard_ = true;  // record the levels asked for instead of opening the board
-    std::vector<int> opened;   // levels the home screen asked the board to open
     engine::EngineInstance engine_;
 };
 

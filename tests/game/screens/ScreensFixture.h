@@ -1,7 +1,8 @@
 #pragma once
 // The board and its dialogs headless: the real templates, atlases and sounds of assets/, the
 // small level tables of fixture/ (ten levels), a temporary data folder, a manual clock, a seeded
-// random source, and recorders on the ads, statistics and later-screen entry points.
+// random source, and a started client on a scripted native host, which records the ads shown
+// and the statistics reported.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "client/Client.h"
+#include "client/NativeModule.h"
+#include "client/VangoLink.h"
 #include "engine/Platform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -17,17 +21,21 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "framework/util/Tools.h"
+#include "json/JObject.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/SquareCell.h"
 #include "game/screens/board/GameBoard.h"
 #include "game/screens/board/GameController.h"
-#include "game/services/GameEvents.h"
 #include "game/screens/board/GameScene.h"
-#include "game/screens/common/LaterParts.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/PlatformCalls.h"
+#include "game/screens/common/MissingScreens.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
+#include "tests/support/ScriptedNativeHost.h"
 #include "tests/support/TempFolder.h"
 
 namespace screens_test {
@@ -55,6 +63,14 @@ inline void MakeAssets(const fs::path& dir, bool realTables = false) {
                       fs::copy_options::overwrite_existing);
 }
 
+using Mode = testing_support::ScriptedNativeHost::Mode;
+
+// A statistic as the native side received it.
+struct StatRecord {
+    std::string id;
+    kitbase::json::JObject parameters;
+};
+
 class ScreensFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -72,24 +88,86 @@ class ScreensFixture : public ::testing::Test {
         engine::Clock::SetCurrent(clock_);
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::PlatformCalls::Reset();
-        game::LaterParts::Reset();
+        game::MissingScreens::Reset();
         game::GameEvents::Reset();
         game::GameBoard::cdReset = game::GameBoard::cdTip = 0.0f;
-        auto& later = game::LaterParts::Set();
-        later.showTip = [this](const std::string& t) { tips.push_back(t); };
+        StartClient();
         game::GameScene::Build();
     }
     void TearDown() override {
         engine::Engine::Shutdown();
+        host_->JoinThreads();
+        engine::NativeBridge::Install(nullptr);
         engine::Platform::Stop();
         game::GameScene::Uninstall();
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::PlatformCalls::Reset();
-        game::LaterParts::Reset();
+        game::MissingScreens::Reset();
+        kitbase::localization::LocalizedDict::Ins().UnLoad();
         engine::Clock::SetCurrent(nullptr);
+        gameclient::VangoLink::Reset();
         engine::Log::SetQuiet(false);
+    }
+
+    // The client on the scripted host, ready (its init answered at once); no video is ready.
+    void StartClient() {
+        dir_.Write("data/device-id", "screens-test-device");
+        gameclient::VangoLink::Reset();
+        gameclient::NativeModule::_deviceID.reset();
+        host_ = testing_support::ScriptedNativeHost::Install();
+        host_->AutoAnswer("init", 0, {Mode::AtOnce, "{}"});
+        host_->SetResult("isVideoAdsReady", "false");
+        gameclient::Client::Create()->Init(nullptr);
+        for (int i = 0; i < 2; ++i) engine::Engine::Step(1.0f / 60.0f);
+        ASSERT_TRUE(gameclient::Client::IsInited());
+    }
+    gameclient::ClientConfig& Config() { return *gameclient::Client::Ins()->Config; }
+
+    // --- what reached the native side ---
+    std::vector<StatRecord> Stats() const {
+        std::vector<StatRecord> out;
+        for (const auto& call : host_->CallsOf("reportEvent"))
+            out.push_back({call.args.at(1), kitbase::json::JObject::OptParse(call.args.at(2))});
+        return out;
+    }
+    int StatCount(const std::string& id) const {
+        int n = 0;
+        for (const auto& s : Stats())
+            if (s.id == id) ++n;
+        return n;
+    }
+    int InterCount() const { return static_cast<int>(host_->CallsOf("showInterAds").size()); }
+    // The native side closes the latest interstitial; the frame that follows delivers it.
+    void CloseInter() {
+        const auto shows = host_->CallsOf("showInterAds");
+        ASSERT_FALSE(shows.empty());
+        host_->Respond(std::stoi(shows.back().args.at(2)), "{}", Mode::AtOnce);
+        Step(2.0f / 60.0f);
+    }
+    // Videos are ready; each one shown waits until the test finishes it.
+    void VideosReady() { host_->SetResult("isVideoAdsReady", "true"); }
+    int VideoCount() const { return static_cast<int>(host_->CallsOf("showVideoAds").size()); }
+    // Watches the video shown as number index (0 the first) to its end; the frames that follow
+    // deliver the reward.
+    void FinishVideo(int index) {
+        const auto shows = host_->CallsOf("showVideoAds");
+        ASSERT_LT(index, static_cast<int>(shows.size()));
+        host_->Respond(std::stoi(shows.at(index).args.at(2)), R"({"Status":true})", Mode::AtOnce);
+        Step(2.0f / 60.0f);
+    }
+
+    static std::string T(const char* key) { return kitbase::localization::LocalizedUtil::T(key); }
+    // The tip on screen, empty while none shows.
+    std::string ShownTip() const {
+        ui::CommonTip* tip = ui::CommonTip::Ins();
+        if (!tip || !tip->node()->ActiveInHierarchy() || !tip->content) return {};
+        return tip->content->text;
+    }
+    void ClearTip() {
+        if (ui::CommonTip* tip = ui::CommonTip::Ins()) {
+            if (tip->content) tip->content->SetText("");
+            tip->node()->SetActive(false);
+        }
     }
 
     game::DataController* Data() { return game::DataController::Instance(); }
@@ -124,12 +202,6 @@ class ScreensFixture : public ::testing::Test {
         return n && n->ActiveInHierarchy() && engine::EventSystem::Click(n);
     }
 
-    int StatCount(const std::string& id) {
-        int n = 0;
-        for (const auto& s : game::PlatformCalls::RecordedStats())
-            if (s.id == id) ++n;
-        return n;
-    }
     int Items(game::ItemType t) { return game::Services::Common->GetItemAmount(t); }
     void SetItems(game::ItemType t, int amount) {
         game::Services::Common->ChangeItemAmount(t, amount - Items(t));
@@ -174,7 +246,7 @@ class ScreensFixture : public ::testing::Test {
     testing_support::TempFolder dir_;
     bool realTables_ = false;  // the packaged level tables when there are any
     std::shared_ptr<engine::ManualClock> clock_;
-    std::vector<std::string> tips;
+    std::shared_ptr<testing_support::ScriptedNativeHost> host_;
 };
 
 }  // namespace screens_test

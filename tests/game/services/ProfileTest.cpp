@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "json/JObject.h"
 #include "framework/util/Utils.h"
 #include "game/services/CommonService.h"
 #include "game/services/Item.h"
+#include "json/JObject.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "json/JToken.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelLoader.h"
 #include "game/puzzle/SquareConfig.h"
@@ -17,6 +16,7 @@
 #include "game/services/MiscConfig.h"
 #include "game/services/PigCongig.h"
 #include "game/services/TableFaults.h"
+#include "json/JToken.h"
 
 namespace {
 

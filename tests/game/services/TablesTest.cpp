@@ -2,8 +2,15 @@
 
 #include "engine/assets/Resources.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "framework/online/ResManager.h"
 
 #include "game/puzzle/LevelLoader.h"
 #include "game/services/LevelsService.h"
@@ -11,6 +18,7 @@
 #include "game/services/PigCongig.h"
 #include "game/services/TableFaults.h"
 #include "json/JToken.h"
+#include "tests/framework/online/ResFixture.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -185,6 +193,50 @@ TEST_F(PackagedTablesTest, TheLevelCountNeedsBothTables) {
     game::LevelsService broken;
     EXPECT_THROW(broken.Load(), game::TableError);
     EXPECT_EQ(broken.TotalLevel(), 0);
+}
+
+// A downloaded "Levels" replaces the packaged one; one that cannot be used leaves the packaged
+// table in use, with one error line naming it, so the game keeps its levels and its saves.
+TEST_F(PackagedTablesTest, ADownloadedLevelTableThatCannotBeUsedFallsBackToThePackagedOne) {
+    using testing_support::MakeZip;
+    constexpr const char* kTwoLevels = R"j({"Floor": {"Values": [[1, 1, 0, "(1,1)(1,2)"]]},
+        "Level": {"Values": [[0, 1, 2, "1", 2, 100], [0, 2, 2, "1", 3, 50]]}})j";
+    struct Case {
+        const char* name;
+        std::string bundle;
+        int levels;  // 3: the packaged table's count
+    };
+    const std::vector<Case> cases = {
+        {"a usable table", MakeZip({{"Levels.json", kTwoLevels}}), 2},
+        {"no bundle", "not a zip archive", 3},
+        {"a bundle without the table", MakeZip({{"Other.json", kTwoLevels}}), 3},
+        {"a table that is no JSON", MakeZip({{"Levels.json", "{\"Floor\": ["}}), 3},
+        {"a table with a faulty row",
+         MakeZip({{"Levels.json", R"j({"Floor": {"Values": [[1, 1, 0, "(1,1)"]]},
+             "Level": {"Values": [[0, 1, 2, "9", 2, 0]]}})j"}}),
+         3},
+    };
+    engine::DataFolder::SetPath(dir_ / "data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file =
+            std::filesystem::path(kitbase::ResManager::FullDownloadDir()) / "Levels";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.bundle;
+        kitbase::ResManager::GetOrCreate().ReadDownloadDir();
+        std::vector<std::string> errors;
+        const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        game::LevelsService levels;
+        EXPECT_NO_THROW(levels.Load());
+        engine::Log::RemoveSink(sink);
+        EXPECT_EQ(levels.TotalLevel(), c.levels);
+        int told = 0;
+        for (const std::string& e : errors)
+            told += e.find("downloaded \"Levels\"") != std::string::npos;
+        EXPECT_EQ(told, c.levels == 3 ? 1 : 0);
+    }
 }
 
 }  // namespace

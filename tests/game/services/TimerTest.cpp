@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "json/JObject.h"
 #include "framework/util/Utils.h"
-#include "game/services/EntryPoints.h"
+#include "engine/assets/Template.h"
+#include "game/screens/common/MenuStack.h"
 #include "game/services/TimeUtil.h"
 #include "game/services/Timer.h"
 #include "game/services/TodayService.h"
+#include "json/JObject.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -60,15 +62,46 @@ TEST_F(TimerTest, LoopsStopsAndEndOfFrame) {
     EXPECT_EQ(ended, 1);
 }
 
+// A callback with an owner runs only while the owner lives; the scheduler outlives it.
+TEST_F(TimerTest, OwnedCallbacksAreDroppedWithTheirOwner) {
+    struct Owner : engine::Behaviour {};
+    struct Case {
+        const char* name;
+        bool destroyOwner;
+        int once, loops, ends;
+    } cases[] = {{"owner lives", false, 1, 2, 1}, {"owner destroyed", true, 0, 0, 0}};
+    for (const auto& c : cases) {
+        auto* owner = engine::Node::Create("Owner")->AddComponent<Owner>();
+        int once = 0, loops = 0, ends = 0;
+        Timer::Schedule([&] { ++once; }, 1.0f, false, owner);
+        auto loop = Timer::LoopTask([&] { ++loops; }, 1.0f, true, owner);
+        Timer::EndOfFrame([&] { ++ends; }, owner);
+        if (c.destroyOwner) engine::DestroyImmediate(owner->node());
+        Step(2.5f, 0.1f);
+        EXPECT_EQ(once, c.once) << c.name;
+        EXPECT_EQ(loops, c.loops) << c.name;
+        EXPECT_EQ(ends, c.ends) << c.name;
+        Timer::StopByThis(loop);
+        if (!c.destroyOwner) engine::DestroyImmediate(owner->node());
+    }
+}
+
 TEST_F(TimerTest, WaitDialogRunsQueuedCallbacksInOrderOnceNoDialogIsShown) {
-    bool dialog = true;
-    game::EntryPoints::Set().isDialogShow = [&] { return dialog; };
+    // The game's view stack with its main page and a dialog over it.
+    auto* menu = engine::Node::Create("Menu")->AddComponent<game::MenuStack>();
+    auto view = std::make_shared<engine::CodeTemplate>("View", [](engine::Node*) {});
+    using Stack = kitbase::ui::UIStack;
+    menu->Stack::Cover({view});
+    EXPECT_FALSE(Timer::IsDialogShow());
+    menu->Stack::Overlay({view});
+    EXPECT_TRUE(Timer::IsDialogShow());
     std::vector<int> ran;
     Timer::WaitDialog([&] { ran.push_back(1); }, 0.5f);
     Timer::WaitDialog([&] { ran.push_back(2); }, 0.0f);
     Step(3.0f, 0.1f);
     EXPECT_TRUE(ran.empty());
-    dialog = false;
+    menu->Back(true);
+    EXPECT_FALSE(Timer::IsDialogShow());
     Step(0.6f, 0.1f);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     ran.clear();

@@ -71,7 +71,7 @@ TEST_F(BoardTest, HintCoolsDownForAThirdOfASecondAndShuffleForFourSeconds) {
 
 TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
     std::vector<ItemType> shops;
-    game::LaterParts::Set().showShop = [&](ItemType t) { shops.push_back(t); };
+    game::MissingScreens::Set().showShop = [&](ItemType t) { shops.push_back(t); };
     Play(5);
     struct Case {
         void (GameBoard::*press)();
@@ -82,11 +82,11 @@ TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
     for (const auto& c : cases) {
         SetItems(c.kind, 0);
         shops.clear();
-        tips.clear();
+        ClearTip();
         const int occupied = Data()->eliminateAreaOccupation;
         (Board()->*c.press)();
         EXPECT_EQ(shops, std::vector<ItemType>{c.kind});
-        EXPECT_EQ(tips, std::vector<std::string>{game::Localize("daojubuzu")});
+        EXPECT_EQ(ShownTip(), T("daojubuzu"));
         EXPECT_EQ(Items(c.kind), 0);
         EXPECT_EQ(Data()->eliminateAreaOccupation, occupied);
         EXPECT_TRUE(Data()->IsGameStart());  // no shuffle started
@@ -106,11 +106,11 @@ TEST_F(BoardTest, AFailedHintOrUndoShakesItsButtonAndEndsAtTheOrigin) {
     // During the start gate no tap is accepted: the hint finds nothing to do.
     board->Tip();
     EXPECT_EQ(Items(ItemType::Tips), 3);
-    EXPECT_EQ(tips.back(), game::Localize("wushengyulanwei"));
+    EXPECT_EQ(ShownTip(), T("wushengyulanwei"));
     // An empty tray has nothing to undo.
     board->Revoke();
     EXPECT_EQ(Items(ItemType::Revoke), 3);
-    EXPECT_EQ(tips.back(), game::Localize("wukenicaozuo"));
+    EXPECT_EQ(ShownTip(), T("wukenicaozuo"));
     Step(0.2f);
     EXPECT_NE(board->RevokeTran->anchoredPosition, engine::Vec2(0, 0));
     board->Revoke();  // again mid-shake
@@ -203,12 +203,12 @@ TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
     Play(5);
     SetItems(ItemType::Tips, 0);
     int closed = 0;
-    game::LaterParts::Set().closeGuide = [&] { ++closed; };
+    game::MissingScreens::Set().closeGuide = [&] { ++closed; };
     Board()->Tip();  // no guide shown
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(engine::Prefs::HasKey("guide_3"));
     EXPECT_NE(Board(), nullptr);  // the board stays
-    game::LaterParts::Set().isGuideShown = [] { return true; };
+    game::MissingScreens::Set().isGuideShown = [] { return true; };
     Board()->Revoke();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(engine::Prefs::GetString("guide_2"), "done");
@@ -218,7 +218,7 @@ TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
 
 TEST_F(BoardTest, TheTutorialOpensOnLevelsOneToFourOnly) {
     int guides = 0;
-    game::LaterParts::Set().showGuideBoard = [&] { ++guides; };
+    game::MissingScreens::Set().showGuideBoard = [&] { ++guides; };
     for (int level : {4, 5}) {
         guides = 0;
         Play(level);

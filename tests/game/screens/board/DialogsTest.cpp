@@ -30,15 +30,8 @@ class DialogsTest : public ScreensFixture {
         ASSERT_TRUE(FillTrayWithoutTriples());
         Step(0.5f);
         ASSERT_EQ(Data()->failTimes, 1) << Data()->eliminateAreaOccupation << " in tray, "
-                                        << game::PlatformCalls::RecordedStats().size();
+                                        << Stats().size() << " statistics";
         ASSERT_NE(Top<game::ReviveDialog>(), nullptr);
-    }
-    // A video that is watched at once (the client layer's answer when one is available).
-    std::function<void()> pendingVideo;
-    void VideosWait() {
-        game::PlatformCalls::Set().showVideo = [this](std::function<void()> f) {
-            pendingVideo = std::move(f);
-        };
     }
 };
 
@@ -71,13 +64,15 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     game::TableData& table = game::TableData::Use(
         {{0, {0, "skin_0", "theme_0"}}, {1, {5, "skin_1", "theme_1"}}, {2, {6, "skin_2", "theme_2"}}}, 1);
     int ratings = 0;
-    game::LaterParts::Set().showRateUs = [&] { ++ratings; };
+    game::MissingScreens::Set().showRateUs = [&] { ++ratings; };
     for (int level : {5, 6}) {
         Play(level);
         game::WinDialog::Show(2);
         ASSERT_NE(Top<game::WinDialog>(), nullptr);
         EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);
-        const auto& last = game::PlatformCalls::RecordedStats().back();
+        const auto stats = Stats();
+        ASSERT_FALSE(stats.empty());
+        const auto& last = stats.back();
         EXPECT_EQ(last.id, "Level_Success");
         EXPECT_EQ(last.parameters["LV" + std::to_string(level)].AsString().rfind("Time:", 0), 0u);
         game::GameController::GoHome();
@@ -135,7 +130,7 @@ TEST_F(DialogsTest, ARevivalByCoinsNeedsThreeHundred) {
         Play(4);
         ToRevive();
         SetItems(ItemType::Coin, c.coins);
-        tips.clear();
+        ClearTip();
         const int occupied = Data()->eliminateAreaOccupation;
         ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Coins"));
         Step(0.5f);
@@ -143,28 +138,28 @@ TEST_F(DialogsTest, ARevivalByCoinsNeedsThreeHundred) {
         EXPECT_EQ(Items(ItemType::Coin), c.revived ? 0 : c.coins);
         EXPECT_EQ(Data()->IsGameStart(), c.revived);
         EXPECT_EQ(Data()->eliminateAreaOccupation, c.revived ? occupied - 3 : occupied);
-        EXPECT_EQ(tips.empty(), c.revived);
+        EXPECT_EQ(ShownTip().empty(), c.revived);
         game::GameController::GoHome();
         Step(0.1f);
     }
 }
 
 TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
-    VideosWait();
+    VideosReady();
     Play(4);
     ToRevive();
     const int occupied = Data()->eliminateAreaOccupation;
     auto* revive = Top<game::ReviveDialog>();
     revive->Revive();
-    ASSERT_TRUE(pendingVideo);
-    auto first = pendingVideo;
+    ASSERT_EQ(VideoCount(), 1);
     revive->Revive();  // a second tap while the first video plays
-    auto second = pendingVideo;
+    ASSERT_EQ(VideoCount(), 2);
+    Step(0.1f);
     EXPECT_NE(Top<game::ReviveDialog>(), nullptr);  // nothing until a video completes
     EXPECT_FALSE(Data()->IsGameStart());
-    first();
-    second();
-    first();
+    FinishVideo(0);
+    FinishVideo(1);
+    FinishVideo(0);
     Step(0.5f);
     EXPECT_EQ(Top<game::ReviveDialog>(), nullptr);
     EXPECT_EQ(Data()->eliminateAreaOccupation, occupied - 3);
@@ -182,17 +177,18 @@ TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
     Play(4);
     ToRevive();
     Top<game::ReviveDialog>()->Revive();
-    auto late = pendingVideo;
+    const int late = VideoCount() - 1;
     ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Close"));
     Step(0.1f);
     const int now = Data()->eliminateAreaOccupation;
-    late();
+    FinishVideo(late);
+    Step(0.1f);
     EXPECT_EQ(Data()->eliminateAreaOccupation, now);
     EXPECT_NE(Top<game::LoseDialog>(), nullptr);
 }
 
 TEST_F(DialogsTest, TheExtraSlotComesWithAVideoOnce) {
-    VideosWait();
+    VideosReady();
     Play(5);
     auto* add = Board()->node()->FindChild("Tray/Extra/Add");
     ASSERT_TRUE(add->ActiveSelf());
@@ -201,9 +197,9 @@ TEST_F(DialogsTest, TheExtraSlotComesWithAVideoOnce) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(Data()->IsGameStart());
     ASSERT_TRUE(Click(dialog, "Panel/Video"));
-    ASSERT_TRUE(pendingVideo);
-    pendingVideo();
-    pendingVideo();
+    ASSERT_EQ(VideoCount(), 1);
+    FinishVideo(0);
+    FinishVideo(0);
     Step(0.1f);
     EXPECT_EQ(Data()->eliminateAreaLength, 8);
     EXPECT_EQ(Top<game::AddSquareBarDialog>(), nullptr);
@@ -213,11 +209,10 @@ TEST_F(DialogsTest, TheExtraSlotComesWithAVideoOnce) {
     EXPECT_EQ(StatCount("Ad_GameGrid"), 1);
     // With eight slots the dialog only tells so.
     game::AddSquareBarDialog::Show();
-    tips.clear();
-    pendingVideo = nullptr;
+    ClearTip();
     Top<game::AddSquareBarDialog>()->OnAdClick();
-    EXPECT_FALSE(pendingVideo);
-    EXPECT_EQ(tips, std::vector<std::string>{game::Localize("ADDSQUAREBARDIALOG_ONADCLICK")});
+    EXPECT_EQ(VideoCount(), 1);
+    EXPECT_EQ(ShownTip(), T("ADDSQUAREBARDIALOG_ONADCLICK"));
 }
 
 TEST_F(DialogsTest, WithoutAVideoTheExtraSlotDialogStaysAndTheLevelWaits) {
@@ -261,44 +256,34 @@ TEST_F(DialogsTest, ALevelResumesOnlyWhenTheLastHoldingDialogCloses) {
 }
 
 TEST_F(DialogsTest, HomeFromPauseResumesNothingAndShowsNoInterstitial) {
-    int inters = 0;
-    game::PlatformCalls::Set().showInter = [&](const std::string&, std::function<void()>) {
-        ++inters;
-        return true;
-    };
     Play(5);
     game::PauseDialog::Show(true);
     ASSERT_TRUE(Click(Top<game::PauseDialog>(), "Panel/Home"));
     Step(0.1f);
-    EXPECT_EQ(inters, 0);
+    EXPECT_EQ(InterCount(), 0);
     EXPECT_FALSE(Data()->isingame);
     EXPECT_FALSE(Data()->IsGameStart());
     EXPECT_EQ(Menu()->TopGroup(), nullptr);  // an empty page until a home screen exists
 }
 
 TEST_F(DialogsTest, ReturningFromPauseShowsAtMostOneInterstitialPerCoolDown) {
-    std::vector<std::function<void()>> closes;
-    game::PlatformCalls::Set().showInter = [&](const std::string& place, std::function<void()> f) {
-        EXPECT_EQ(place, "ReturnGame");
-        closes.push_back(std::move(f));
-        return true;
-    };
     Play(5);
     game::PauseDialog::Show(true);
     Top<game::PauseDialog>()->OnResumeClick();
-    ASSERT_EQ(closes.size(), 1u);
+    ASSERT_EQ(InterCount(), 1);
+    EXPECT_EQ(host_->CallsOf("showInterAds").back().args.at(0), "ReturnGame");
     EXPECT_FALSE(Data()->IsGameStart());  // held while the ad shows
-    closes[0]();
+    CloseInter();
     EXPECT_TRUE(Data()->IsGameStart());
     clock_->AdvanceSeconds(100);
     game::PauseDialog::Show(true);
     Top<game::PauseDialog>()->OnResumeClick();
-    EXPECT_EQ(closes.size(), 1u);
+    EXPECT_EQ(InterCount(), 1);
     EXPECT_TRUE(Data()->IsGameStart());
     clock_->AdvanceSeconds(200);
     game::PauseDialog::Show(true);
     Top<game::PauseDialog>()->OnResumeClick();
-    EXPECT_EQ(closes.size(), 2u);
+    EXPECT_EQ(InterCount(), 2);
 }
 
 TEST_F(DialogsTest, GameEndInterstitialsFollowTheInterval) {
@@ -309,15 +294,12 @@ TEST_F(DialogsTest, GameEndInterstitialsFollowTheInterval) {
     for (const auto& c : cases) {
         Data()->GameTimes = 0;
         std::vector<int> shown;
-        game::PlatformCalls::Set().configInt = [&](const std::string& key, int fallback) {
-            return key == "InterIntervalAfterGame" ? c.interval : fallback;
-        };
-        game::PlatformCalls::Set().showInter = [&](const std::string&, std::function<void()>) {
-            shown.push_back(Data()->GameTimes);
-            return true;
-        };
-        for (int game = 1; game <= 6; ++game)
+        Config().InterIntervalAfterGame = c.interval;
+        for (int game = 1; game <= 6; ++game) {
+            const int before = InterCount();
             game::LevelDialog::GameEndInter(game % 2 ? "win" : "lose");
+            if (InterCount() > before) shown.push_back(Data()->GameTimes);
+        }
         EXPECT_EQ(shown, c.shownAfter) << c.interval;
     }
 }
@@ -328,9 +310,9 @@ TEST_F(DialogsTest, LevelStartSendsMilestoneStatistics) {
         int milestones;
     } cases[] = {{1, 1}, {2, 0}, {4, 0}, {5, 1}, {10, 1}, {49, 0}, {50, 1}, {51, 0}};
     for (const auto& c : cases) {
-        game::PlatformCalls::Reset();
+        host_->ClearCalls();
         ASSERT_TRUE(game::GameController::Instance()->Init(c.level, true));
-        const auto& stats = game::PlatformCalls::RecordedStats();
+        const auto stats = Stats();
         ASSERT_EQ(stats.size(), static_cast<size_t>(1 + c.milestones)) << c.level;
         EXPECT_EQ(stats[0].id, "Level_Start");
         const std::string key = "LV" + std::to_string(c.level);

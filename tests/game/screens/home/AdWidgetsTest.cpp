@@ -12,7 +12,7 @@
 #include "game/screens/ads/NativeAds.h"
 #include "game/screens/ads/NoAdBtn.h"
 #include "game/screens/ads/NoAdDialog.h"
-#include "game/services/EntryPoints.h"
+#include "game/services/Timer.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
@@ -143,9 +143,9 @@ TEST_F(AdWidgetsTest, TheRemoveAdsButtonOpensTheDialogOnlyOutsideAPeriod) {
     EXPECT_FALSE(noAd->timeText->node()->ActiveSelf());
 
     game::Services::Ad->RemoveAds = false;
-    EXPECT_FALSE(game::EntryPoints::IsDialogShow());
+    EXPECT_FALSE(game::Timer::IsDialogShow());
     ASSERT_TRUE(Click(button));
-    EXPECT_TRUE(game::EntryPoints::IsDialogShow());  // the dialog lies over the home page
+    EXPECT_TRUE(game::Timer::IsDialogShow());  // the dialog lies over the home page
     auto top = ui::ModMenu::Ins()->TopGroup();
     ASSERT_NE(top, ui::MainBoard::Group);
     ASSERT_EQ(top->items.size(), 2u);  // the dim layer and the dialog

@@ -14,6 +14,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Screen.h"
 #include "framework/ui/stack/UIMod.h"
+#include "game/screens/board/GameController.h"
+#include "game/screens/common/MissingScreens.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
 #include "game/screens/home/LoadingBoard.h"
@@ -61,7 +63,7 @@ TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTakenAndItsDialogExists) {
         bool shown;
     } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
     for (const auto& c : cases) {
-        ui::HomeLinks::Set().showGift = c.dialog ? std::function<void()>([] {}) : nullptr;
+        game::MissingScreens::Set().showGift = c.dialog ? std::function<void()>([] {}) : nullptr;
         game::Services::Common->GiftBox = c.taken;
         board->CheckGiftBox();
         EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), c.shown) << c.dialog << c.taken;
@@ -75,7 +77,6 @@ TEST_F(HomeTest, PlayStartsTheShownLevelWithinTheLevelCount) {
         int played;
     } cases[] = {{1, 1}, {7, 7}, {Total(), Total()}, {Total() + 40, Total()}};
     for (const auto& c : cases) {
-        opened.clear();
         game::Services::Common->Level = c.profile;
         // The level text follows when the home screen comes back.
         ASSERT_NE(OpenList(), nullptr);
@@ -83,7 +84,10 @@ TEST_F(HomeTest, PlayStartsTheShownLevelWithinTheLevelCount) {
         Step();
         EXPECT_EQ(ui::MainBoard::Ins()->LevelText->text, "Level " + std::to_string(c.played));
         ASSERT_TRUE(Click(Find("Center/GameBtn")));
-        EXPECT_EQ(opened, std::vector<int>{c.played}) << c.profile;
+        EXPECT_EQ(BoardLevel(), c.played) << c.profile;
+        game::GameController::GoHome();
+        Step();
+        ASSERT_EQ(BoardLevel(), 0);
     }
 }
 
@@ -171,14 +175,18 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
     ASSERT_NE(fourth, nullptr);
     Click(fourth);
     Step();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(BoardLevel(), 0);
     EXPECT_EQ(ui::ModMenu::Ins()->TopGroup()->items.front().instance.Get(), list->node());
     engine::Node* third = list->levelScroller->ItemAt(2);
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(Click(third));
-    EXPECT_EQ(opened, std::vector<int>{3});
+    EXPECT_EQ(BoardLevel(), 3);
     Step();
-    EXPECT_EQ(ui::ModMenu::Ins()->TopGroup(), ui::MainBoard::Group);
+    // The list is closed: the board's page lies over the home page, which shows only itself.
+    const auto& pages = ui::ModMenu::Ins()->Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages.front()->groups.size(), 1u);
+    EXPECT_EQ(pages.front()->groups.front(), ui::MainBoard::Group);
 }
 
 TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {

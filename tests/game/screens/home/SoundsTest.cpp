@@ -47,7 +47,6 @@ TEST_F(SoundsTest, MutedMusicStaysSilent) {
 }
 
 TEST_F(SoundsTest, ButtonsClickOnTheHomeScreenAndOnTheBoard) {
-    recordBoard_ = false;
     ASSERT_NE(Boot(), nullptr);
     Recorder()->ClearRecords();
     ASSERT_TRUE(Click(Find("Center/GameBtn")));

@@ -9,9 +9,11 @@
 #include "client/EventManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/security/PlayerPrefsAES.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/screens/menu/LString.h"
 #include "tests/game/screens/MenuFixture.h"
 
@@ -149,6 +151,29 @@ TEST_F(StartUpTest, APatchFoundThenPassedRestartsOnce) {
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_NE(gameclient::Client::Ins(), first);
     EXPECT_NE(ui::ModMenu::Ins(), nullptr);
+}
+
+// A store whose changes cannot reach the disk (here a folder stands where its file should be)
+// tells the player once, with a tip, when the game has started; later failed saves say nothing.
+TEST_F(StartUpTest, AStoreThatCannotSaveTellsThePlayerOnceWithATip) {
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dir_ / "prefs.db");
+    std::filesystem::create_directory(dir_ / "prefs.db");
+    engine::Prefs::Open(dir_ / "prefs.db");
+    ASSERT_NE(engine::Prefs::SaveProblem(), "");
+    Boot();
+    ui::CommonTip* tip = ui::CommonTip::Ins();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->node()->ActiveInHierarchy());
+    ASSERT_NE(tip->content, nullptr);
+    EXPECT_EQ(tip->content->text, "Progress cannot be saved on this device right now");
+    Run(3.0f);
+    EXPECT_FALSE(tip->node()->ActiveInHierarchy());
+    game::Services::Common->ChangeItemAmount(game::ItemType::Coin, 5);  // saves, and fails
+    engine::Engine::SetPaused(true);
+    engine::Engine::SetPaused(false);
+    Step();
+    EXPECT_FALSE(tip->node()->ActiveInHierarchy());
 }
 
 TEST_F(StartUpTest, DestroyingTheMenuEmptiesTheDictionary) {

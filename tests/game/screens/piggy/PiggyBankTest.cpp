@@ -12,7 +12,7 @@ namespace {
 using game::PiggyBank;
 using Outcome = game::PiggyBank::Outcome;
 
-game::PigCongig Config(int level1 = 100, int level2 = 500, int ad1 = 1, int ad2 = 3) {
+game::PigCongig Pig(int level1 = 100, int level2 = 500, int ad1 = 1, int ad2 = 3) {
     game::PigCongig c;
     c.Level1 = level1;
     c.Level2 = level2;
@@ -26,30 +26,26 @@ class PiggyBankTest : public screens_test::ScreensFixture {
   protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Data()->pigCongig = Config();
-        game::PlatformCalls::Set().showVideo = [this](std::function<void()> f) {
-            ++videos;
-            pending = std::move(f);
-        };
+        Data()->pigCongig = Pig();
+        VideosReady();
     }
     game::CommonService& Profile() { return *game::Services::Common; }
     void Bank(int money, int watched) {
         Profile().Money = money;
         Profile().WatchNum = watched;
     }
+    // Watches the latest video shown to its end.
     void Watch() {
-        ASSERT_TRUE(pending);
-        auto f = std::move(pending);
-        pending = nullptr;
-        f();
+        ASSERT_GT(VideoCount(), watched_);
+        FinishVideo(VideoCount() - 1);
+        watched_ = VideoCount();
     }
     game::PiggyBankDialog* Open() {
         game::PiggyBankDialog::Show();
         return Top<game::PiggyBankDialog>();
     }
 
-    int videos = 0;
-    std::function<void()> pending;
+    int watched_ = 0;
 };
 
 TEST_F(PiggyBankTest, TheRulesOfBothWithdrawals) {
@@ -63,7 +59,7 @@ TEST_F(PiggyBankTest, TheRulesOfBothWithdrawals) {
     };
     for (const Case& c : cases) {
         Bank(c.money, c.watched);
-        EXPECT_EQ(PiggyBank::Decide(Profile(), Config(), c.button), c.outcome)
+        EXPECT_EQ(PiggyBank::Decide(Profile(), Pig(), c.button), c.outcome)
             << c.money << " " << c.watched << " " << c.button;
     }
 }
@@ -74,8 +70,8 @@ TEST_F(PiggyBankTest, TheViewCapsAtTheCapacityAndFillsByFloatDivision) {
         int money;
         int shown;
         float fill;
-    } cases[] = {{Config(), 250, 250, 0.5f}, {Config(), 499, 499, 0.998f},
-                 {Config(), 700, 500, 1.0f}, {Config(0, 0), 40, 40, 0.0f}};
+    } cases[] = {{Pig(), 250, 250, 0.5f}, {Pig(), 499, 499, 0.998f},
+                 {Pig(), 700, 500, 1.0f}, {Pig(0, 0), 40, 40, 0.0f}};
     for (const Case& c : cases) {
         Bank(c.money, 2);
         PiggyBank::View v = PiggyBank::Read(Profile(), c.config);
@@ -90,9 +86,10 @@ TEST_F(PiggyBankTest, BelowTheFirstThresholdTheTipNamesIt) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     dialog->OnTakeOutClick1();
-    ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back().substr(tips.back().size() - 3), "100");
-    EXPECT_EQ(videos, 0);
+    const std::string tip = ShownTip();
+    ASSERT_GE(tip.size(), 3u);
+    EXPECT_EQ(tip.substr(tip.size() - 3), "100");
+    EXPECT_EQ(VideoCount(), 0);
     EXPECT_EQ(Profile().Money, 99);
 }
 
@@ -104,7 +101,7 @@ TEST_F(PiggyBankTest, OneVideoPaysOnceAndThreePayTwiceTheBalance) {
     EXPECT_EQ(StatCount("Ad_SavingPig"), 1);
     dialog->OnTakeOutClick1();
     dialog->OnTakeOutClick1();  // a second tap while the video plays
-    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(VideoCount(), 1);
     Watch();
     EXPECT_TRUE(dialog->Shown().buttons[0].on);
     EXPECT_FALSE(dialog->Shown().buttons[1].on);

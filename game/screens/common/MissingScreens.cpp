@@ -1,0 +1,102 @@
+#include "game/screens/common/MissingScreens.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+MissingScreens::Handlers& Current() {
+    static MissingScreens::Handlers handlers;
+    return handlers;
+}
+
+std::set<std::string, std::less<>>& Logged() {
+    static std::set<std::string, std::less<>> logged;
+    return logged;
+}
+
+}  // namespace
+
+MissingScreens::Handlers& MissingScreens::Set() {
+    return Current();
+}
+
+void MissingScreens::Reset() {
+    Current() = Handlers{};
+    Logged().clear();
+}
+
+void MissingScreens::LogMissing(std::string_view what) {
+    if (Logged().count(what)) return;
+    Logged().emplace(what);
+    engine::Log::Info("[Screens] no " + std::string(what) + " in this game; call ignored");
+}
+
+namespace {
+
+// Runs the handler, or logs once under `what` that its screen is missing.
+template <class F, class... A>
+auto Call(const F& handler, std::string_view what, void (*log)(std::string_view), A&&... args) {
+    using R = decltype(handler(std::forward<A>(args)...));
+    if (handler) return handler(std::forward<A>(args)...);
+    log(what);
+    return R();
+}
+
+}  // namespace
+
+void MissingScreens::ShowShop(ItemType type) {
+    Call(Current().showShop, "shop", LogMissing, type);
+}
+void MissingScreens::ShowGuideBoard() {
+    Call(Current().showGuideBoard, "tutorial board", LogMissing);
+}
+bool MissingScreens::IsGuideShown() {
+    return Call(Current().isGuideShown, "tutorial step", LogMissing);
+}
+void MissingScreens::CloseGuide() {
+    Call(Current().closeGuide, "tutorial step", LogMissing);
+}
+void MissingScreens::GuideNovice(int level) {
+    Call(Current().guideNovice, "tutorial", LogMissing, level);
+}
+void MissingScreens::InjectGuidePosRect(const std::vector<engine::Rect>& rects) {
+    Call(Current().injectGuidePosRect, "tutorial highlight", LogMissing, rects);
+}
+void MissingScreens::ShowRateUs() {
+    Call(Current().showRateUs, "rate-us dialog", LogMissing);
+}
+void MissingScreens::ShowSpin() {
+    Call(Current().showSpin, "spin dialog", LogMissing);
+}
+bool MissingScreens::SpinCanSpin() {
+    return Call(Current().canSpin, "spin rule", LogMissing);
+}
+void MissingScreens::ShowSign() {
+    Call(Current().showSign, "sign-in dialog", LogMissing);
+}
+void MissingScreens::ShowGift() {
+    Call(Current().showGift, "gift dialog", LogMissing);
+}
+void MissingScreens::ShowSetting() {
+    Call(Current().showSetting, "settings dialog", LogMissing);
+}
+void MissingScreens::ShowTheme() {
+    Call(Current().showTheme, "theme dialog", LogMissing);
+}
+void MissingScreens::ShowHelp() {
+    Call(Current().showHelp, "help dialog", LogMissing);
+}
+void MissingScreens::ShowGetCoin() {
+    Call(Current().showGetCoin, "get-coin dialog", LogMissing);
+}
+void MissingScreens::ClearTrySkin() {
+    Call(Current().clearTrySkin, "tried skin", LogMissing);
+}
+
+}  // namespace game
