@@ -1,5 +1,8 @@
 #include "client/AdService.h"
 
+#include <memory>
+#include <utility>
+
 #include "client/AdsModule.h"
 #include "client/Client.h"
 #include "client/Defines.h"
@@ -89,14 +92,17 @@ void AdService::ShowTip(const std::string& text) {
 }
 
 void AdService::ShowVideo(std::function<void()> finish, std::function<void()> start,
-                          engine::Ref<engine::Object> owner) {
+                          engine::Ref<engine::Object> owner, std::function<void()> settled) {
     AdsModule* ads = Ads();
     if (!ads || !ads->IsVideoReady("")) {
         Tip("Video_Not_Ready");
+        if (settled) settled();
         return;
     }
     const bool owned = static_cast<bool>(owner);
     auto rewarded = std::make_shared<bool>(false);
+    // Shared by the answers, so a second answer cannot settle the request again.
+    auto settle = std::make_shared<std::function<void()>>(std::move(settled));
     std::shared_ptr<bool> alive = alive_;
     ads->ShowVideo(
         "",
@@ -105,22 +111,24 @@ void AdService::ShowVideo(std::function<void()> finish, std::function<void()> st
             PauseMusic();
             if (start && (!owned || owner)) start();
         },
-        [this, alive, finish, owner, owned, rewarded](const NativeAnswer& result) {
+        [this, alive, finish, owner, owned, rewarded, settle](const NativeAnswer& result) {
             if (!*alive) return;
             ResumeMusic();
             const bool complete = result && (*result)["Status"].OptBool(false);
             if (!complete) {
                 Tip("Video_Not_Complete");
+                if (auto f = std::exchange(*settle, {})) f();
                 return;
             }
             if (*rewarded) return;
             *rewarded = true;
-            engine::Engine::AtEndOfFrame([finish, owner, owned] {
+            engine::Engine::AtEndOfFrame([finish, owner, owned, settle] {
                 if (owned && !owner) {
                     engine::Log::Info("[AdService] video reward dropped: its screen is gone");
-                    return;
+                } else if (finish) {
+                    finish();
                 }
-                if (finish) finish();
+                if (auto f = std::exchange(*settle, {})) f();
             });
         });
 }

@@ -6,7 +6,8 @@
 //   --show NAME: the named dialog or page opens (ShowTargets); the game then runs as usual.
 //   --autoplay alone: the game plays itself from the home screen. It presses Play, makes the
 //     harness's moves, and on a win presses the dialog's home button; back home it prints
-//     "home: <level text>" and plays on. A loss is retried. With --frames the exit code is 0
+//     "home: <level text>" and plays on; the treasure box that opens by itself is received. A
+//     loss is retried. With --frames the exit code is 0
 //     only when the last finished level was won.
 
 #include <optional>

@@ -11,6 +11,11 @@
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
+#include "game/screens/shop/BuyItemDialog.h"
+#include "game/screens/shop/RewardDialogs.h"
+#include "game/screens/shop/ShopDialog.h"
+#include "game/screens/skins/GetThemeDialog.h"
+#include "game/screens/skins/ThemeDialog.h"
 
 namespace desktop {
 
@@ -19,6 +24,21 @@ const std::vector<ShowTarget>& ShowTargets() {
         {"LevelBoard", false, [] { ui::LevelBoard::Show(); }},
         {"NoAdDialog", false, [] { ui::NoAdDialog::Show(); }},
         {"PiggyBankDialog", false, [] { game::PiggyBankDialog::Show(); }},
+        {"ShopDialog", false, [] { game::ShopDialog::Show(game::ItemType::None); }},
+        {"BuyItemDialog", false, [] { game::BuyItemDialog::Show(game::ItemType::Tips); }},
+        {"GetCoinDialog", false, [] { game::GetCoinDialog::Show(); }},
+        {"GetItemDialog", false,
+         [] { game::GetItemDialog::Show({{game::ItemType::Coin, 100}, {game::ItemType::Tips, 1}}); }},
+        {"GiftDialog", false, [] { game::GiftDialog::Show(); }},
+        {"ReceiveBoxDialog", false, [] { game::ReceiveBoxDialog::Show(0); }},
+        {"ThemeDialog", false, [] { game::ThemeDialog::Show(); }},
+        {"GetSkinDialog", false,
+         [] {
+             game::SkinInfo skin;
+             skin.SkinId = 1;
+             skin.SkinName = "skin_1";
+             game::GetThemeDialog::Show(true, game::ThemeInfo{}, skin);
+         }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},
         {"AddSquareBarDialog", true, [] { game::AddSquareBarDialog::Show(); }},

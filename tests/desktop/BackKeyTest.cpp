@@ -54,6 +54,12 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         {"ReviveDialog", "LoseDialog"},
         // No close, back or resume control: the key does nothing.
         {"WinDialog", "WinDialog"},        {"LoseDialog", "LoseDialog"},
+        {"PiggyBankDialog", "MainBoard"},  {"ShopDialog", "MainBoard"},
+        {"BuyItemDialog", "MainBoard"},    {"GetCoinDialog", "MainBoard"},
+        {"GetItemDialog", "MainBoard"},    {"GiftDialog", "MainBoard"},
+        {"ThemeDialog", "MainBoard"},      {"GetSkinDialog", "MainBoard"},
+        // Only its receive button closes it.
+        {"ReceiveBoxDialog", "ReceiveBoxDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();

@@ -6,8 +6,9 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/board/LevelDialog.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/screens/common/MissingScreens.h"
+#include "game/screens/shop/RewardDialogs.h"
 #include "game/screens/menu/MenuGroups.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
@@ -22,15 +23,16 @@ void AdButton::Awake() {
 }
 
 void AdButton::OnDestroy() {
-    // Another dialog that held the level before this button keeps holding it.
-    if (heldBefore_) return;
+    // Another dialog that held the level before this button, or one still open, keeps
+    // holding it.
+    if (heldBefore_ || game::LevelDialog::AnyOpen()) return;
     game::DataController::Instance()->SetGameStart(true);
 }
 
 void AdButton::OnPointerClick(engine::PointerEventData& data) {
     (void)data;
     if (openDialog) {
-        game::MissingScreens::ShowGetCoin();
+        game::GetCoinDialog::Show();
         return;
     }
     if (!game::Services::Ad) return;

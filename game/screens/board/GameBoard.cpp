@@ -19,6 +19,7 @@
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "game/services/EntryPoints.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
@@ -171,7 +172,7 @@ void GameBoard::GuideKey(const char* key) {
 void GameBoard::NoProp(ItemType type) {
     EntryPoints::PlayEffect("Audio/nomoney");
     ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
-    MissingScreens::ShowShop(type);
+    ShopDialog::Show(type);
 }
 
 void GameBoard::ShakeButton(engine::Node* button) {

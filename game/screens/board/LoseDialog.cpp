@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/LoseDialog.h"
 
 #include <string>
@@ -28,7 +29,7 @@ void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
     EntryPoints::PlayEffect("Audio/lose");
     if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
 void LoseDialog::OnHomeClick() {
@@ -46,7 +47,7 @@ void LoseDialog::OnSpinClick() {
 }
 
 void LoseDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 
 void LoseDialog::DescribeFields(engine::FieldTable<LoseDialog>& f) {

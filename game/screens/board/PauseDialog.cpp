@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/PauseDialog.h"
 
 #include <string>
@@ -47,7 +48,7 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         c->SetText(std::move(coins));
     }
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
-    if (engine::Node* n = themeButton.Get()) n->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* n = themeButton.Get()) n->SetActive(true);
     if (engine::Node* n = helpButton.Get()) n->SetActive(MissingScreens::HasHelp());
     if (engine::Node* n = spinButton.Get()) n->SetActive(MissingScreens::HasSpin());
 }
@@ -92,7 +93,7 @@ void PauseDialog::OnAgainClick() {
 }
 
 void PauseDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 void PauseDialog::OnHelpClick() {
     MissingScreens::ShowHelp();

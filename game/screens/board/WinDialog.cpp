@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/WinDialog.h"
 
 #include <string>
@@ -48,7 +49,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
     if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
 void WinDialog::OnHomeClick() {
@@ -71,7 +72,7 @@ void WinDialog::OnSpinClick() {
 }
 
 void WinDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 
 void WinDialog::DescribeFields(engine::FieldTable<WinDialog>& f) {

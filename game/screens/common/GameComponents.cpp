@@ -23,6 +23,8 @@
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
 #include "game/screens/piggy/PiggyComponents.h"
+#include "game/screens/shop/ShopComponents.h"
+#include "game/screens/skins/SkinComponents.h"
 
 namespace game {
 
@@ -60,6 +62,8 @@ void RegisterGameComponents() {
     ui::RegisterHomeComponents();
     numbers::RegisterNumberComponents();
     RegisterPiggyComponents();
+    RegisterShopComponents();
+    RegisterSkinComponents();
 }
 
 }  // namespace game

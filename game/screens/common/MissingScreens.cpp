@@ -50,9 +50,6 @@ auto Call(const F& handler, std::string_view what, void (*log)(std::string_view)
 
 }  // namespace
 
-void MissingScreens::ShowShop(ItemType type) {
-    Call(Current().showShop, "shop", LogMissing, type);
-}
 void MissingScreens::ShowGuideBoard() {
     Call(Current().showGuideBoard, "tutorial board", LogMissing);
 }
@@ -80,23 +77,11 @@ bool MissingScreens::SpinCanSpin() {
 void MissingScreens::ShowSign() {
     Call(Current().showSign, "sign-in dialog", LogMissing);
 }
-void MissingScreens::ShowGift() {
-    Call(Current().showGift, "gift dialog", LogMissing);
-}
 void MissingScreens::ShowSetting() {
     Call(Current().showSetting, "settings dialog", LogMissing);
 }
-void MissingScreens::ShowTheme() {
-    Call(Current().showTheme, "theme dialog", LogMissing);
-}
 void MissingScreens::ShowHelp() {
     Call(Current().showHelp, "help dialog", LogMissing);
-}
-void MissingScreens::ShowGetCoin() {
-    Call(Current().showGetCoin, "get-coin dialog", LogMissing);
-}
-void MissingScreens::ClearTrySkin() {
-    Call(Current().clearTrySkin, "tried skin", LogMissing);
 }
 
 }  // namespace game

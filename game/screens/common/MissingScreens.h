@@ -1,7 +1,7 @@
 #pragma once
-// MissingScreens: the calls into screens this game does not have yet: the shop, the tutorial,
-// the spin, sign-in, gift, theme, help, settings, get-coin and rate-us dialogs,
-// the tried skin and the tutorial's highlight rects. A screen, once
+// MissingScreens: the calls into screens this game does not have yet: the tutorial,
+// the spin, sign-in, help, settings and rate-us dialogs and the tutorial's highlight
+// rects. A screen, once
 // it exists, installs its handler here at start-up and its callers then call it directly. A call
 // without a handler logs once and does nothing (a query answers "no"); a button that would open
 // a missing screen is hidden (Has...).
@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/services/ItemType.h"
 
 namespace game {
 
 class MissingScreens {
   public:
     struct Handlers {
-        std::function<void(ItemType)> showShop;  // ShopDialog.Show(kind); None from the home
         std::function<void()> showGuideBoard;    // GuideBoard.Show
         std::function<bool()> isGuideShown;      // GuideBoard.Ins exists
         std::function<void()> closeGuide;        // the shown guide step
@@ -28,28 +26,20 @@ class MissingScreens {
         std::function<void()> showSpin;
         std::function<bool()> canSpin;  // SpinService.CanSpin
         std::function<void()> showSign;
-        std::function<void()> showGift;     // GiftDialog.Show
         std::function<void()> showSetting;  // SettingDialog.Show
-        std::function<void()> showTheme;
         std::function<void()> showHelp;
-        std::function<void()> showGetCoin;             // GetCoinDialog.Show
-        std::function<void()> clearTrySkin;            // SkinControl.TrySkin cleared
     };
 
     static Handlers& Set();
     static void Reset();  // no handlers; each missing call logs once again
 
     // Whether a screen is there to open (its button is shown).
-    static bool HasShop() { return static_cast<bool>(Set().showShop); }
     static bool HasGuide() { return static_cast<bool>(Set().guideNovice); }
     static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
     static bool HasSign() { return static_cast<bool>(Set().showSign); }
-    static bool HasGift() { return static_cast<bool>(Set().showGift); }
     static bool HasSetting() { return static_cast<bool>(Set().showSetting); }
-    static bool HasTheme() { return static_cast<bool>(Set().showTheme); }
     static bool HasHelp() { return static_cast<bool>(Set().showHelp); }
 
-    static void ShowShop(ItemType type);
     static void ShowGuideBoard();
     static bool IsGuideShown();
     static void CloseGuide();
@@ -59,12 +49,8 @@ class MissingScreens {
     static void ShowSpin();
     static bool SpinCanSpin();
     static void ShowSign();
-    static void ShowGift();
     static void ShowSetting();
-    static void ShowTheme();
     static void ShowHelp();
-    static void ShowGetCoin();
-    static void ClearTrySkin();
 
   private:
     static void LogMissing(std::string_view what);

@@ -1,3 +1,5 @@
+#include "game/screens/skins/ThemeDialog.h"
+#include "game/screens/skins/TrySkin.h"
 #include "game/screens/home/MainBoard.h"
 
 #include <algorithm>
@@ -16,6 +18,8 @@
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/screens/shop/RewardDialogs.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
@@ -51,6 +55,7 @@ void MainBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     ShowBanner();
     CheckGiftBox();
     UpdateLevelText();
+    if (game::TreasureBox* box = treasureBox.Get()) box->Check();
 }
 
 void MainBoard::OnUIPause(bool cover) {
@@ -66,6 +71,7 @@ void MainBoard::OnUIResume(bool fromCover) {
     CheckSpin(false);
     ShowBanner();
     UpdateLevelText();
+    if (game::TreasureBox* box = treasureBox.Get()) box->Check();
 }
 
 // The listener is the home screen's while it is enabled (removed in OnDisable).
@@ -84,8 +90,8 @@ void MainBoard::OnDisable() {
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
         {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
-        {&shopBtn, MissingScreens::HasShop()},   {&settingBtn, MissingScreens::HasSetting()},
-        {&photoBtn, MissingScreens::HasTheme()}, {&guideBtn, MissingScreens::HasGuide()},
+        {&shopBtn, true},                        {&settingBtn, MissingScreens::HasSetting()},
+        {&photoBtn, true}, {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -94,7 +100,7 @@ void MainBoard::ShowInstalledButtons() {
 
 void MainBoard::CheckGiftBox() {
     const bool taken = game::Services::Common && game::Services::Common->GiftBox;
-    if (giftBox) giftBox->SetActive(!taken && MissingScreens::HasGift());
+    if (giftBox) giftBox->SetActive(!taken);
 }
 
 void MainBoard::CheckSpin(bool timeCountEnd) {
@@ -124,7 +130,7 @@ void MainBoard::ShowBanner() {
 }
 
 void MainBoard::OnGameClick() {
-    MissingScreens::ClearTrySkin();
+    SkinControl::ClearTrySkin();
     game::GameController::StartLevel(game::GameController::ClampLevel(ShownLevel()));
 }
 
@@ -141,15 +147,19 @@ void MainBoard::OnSignClick() {
 }
 
 void MainBoard::GiftOnClick() {
-    MissingScreens::ShowGift();
+    game::GiftDialog::Show();
 }
 
 void MainBoard::OnGiftClick() {
-    MissingScreens::ShowGift();
+    game::GiftDialog::Show();
 }
 
 void MainBoard::ShopOnClick() {
-    MissingScreens::ShowShop(game::ItemType::None);
+    game::ShopDialog::Show(game::ItemType::None);
+}
+
+void MainBoard::OnGetCoinClick() {
+    game::GetCoinDialog::Show();
 }
 
 void MainBoard::OnsettingOnclick() {
@@ -157,7 +167,7 @@ void MainBoard::OnsettingOnclick() {
 }
 
 void MainBoard::OnPhotoClick() {
-    MissingScreens::ShowTheme();
+    game::ThemeDialog::Show();
 }
 
 void MainBoard::OnMoreGameClick() {
@@ -175,6 +185,8 @@ void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
     f.Ref("giftBox", &MainBoard::giftBox);
     f.Ref("signBtn", &MainBoard::signBtn);
     f.Ref("shopBtn", &MainBoard::shopBtn);
+    f.Ref("treasureBox", &MainBoard::treasureBox);
+    f.Method("OnGetCoinClick", &MainBoard::OnGetCoinClick);
     f.Ref("settingBtn", &MainBoard::settingBtn);
     f.Ref("photoBtn", &MainBoard::photoBtn);
     f.Ref("guideBtn", &MainBoard::guideBtn);

@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/screens/shop/RewardDialogs.h"
 #include "framework/ui/stack/SingleUiBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
 
@@ -30,6 +31,7 @@ class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
     engine::Ref<engine::Node> settingBtn;
     engine::Ref<engine::Node> photoBtn;
     engine::Ref<engine::Node> guideBtn;
+    engine::Ref<game::TreasureBox> treasureBox;
     int _level = 0;
 
     // The group of the home screen on the menu stack; the result dialogs' home buttons return
@@ -49,6 +51,7 @@ class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
     void GiftOnClick();
     void OnGiftClick();
     void ShopOnClick();
+    void OnGetCoinClick();  // the coin balance's plus
     void OnsettingOnclick();
     void OnPhotoClick();
     void OnMoreGameClick();

@@ -9,6 +9,8 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ProgressBar.h"
 #include "game/screens/board/PropButtonAnim.h"
+#include "game/screens/shop/BuyItemDialog.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -70,8 +72,6 @@ TEST_F(BoardTest, HintCoolsDownForAThirdOfASecondAndShuffleForFourSeconds) {
 }
 
 TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
-    std::vector<ItemType> shops;
-    game::MissingScreens::Set().showShop = [&](ItemType t) { shops.push_back(t); };
     Play(5);
     struct Case {
         void (GameBoard::*press)();
@@ -81,14 +81,25 @@ TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
                  {&GameBoard::ResetBoard, ItemType::Refresh}};
     for (const auto& c : cases) {
         SetItems(c.kind, 0);
-        shops.clear();
         ClearTip();
         const int occupied = Data()->eliminateAreaOccupation;
         (Board()->*c.press)();
-        EXPECT_EQ(shops, std::vector<ItemType>{c.kind});
+        auto* shop = Top<game::ShopDialog>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->itemType, c.kind);
         EXPECT_EQ(ShownTip(), T("daojubuzu"));
         EXPECT_EQ(Items(c.kind), 0);
         EXPECT_EQ(Data()->eliminateAreaOccupation, occupied);
+        EXPECT_FALSE(Data()->IsGameStart());
+        // Closed without a purchase, the shop offers that prop; closing the offer resumes.
+        shop->OnCloseClick();
+        Step(0.5f);
+        auto* offer = Top<game::BuyItemDialog>();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->_itemType, c.kind);
+        EXPECT_FALSE(Data()->IsGameStart());
+        offer->OnCloseClick();
+        Step(0.5f);
         EXPECT_TRUE(Data()->IsGameStart());  // no shuffle started
         Step(4.1f);                          // past every cool-down
     }

@@ -39,13 +39,14 @@ class HomeTest : public MenuFixture {
 TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
-    for (const char* hidden : {"Top/SpinBtn", "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn",
-                               "Top/SettingBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+    for (const char* hidden :
+         {"Top/SpinBtn", "Top/SignBtn", "Top/SettingBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
     for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn"}) {
+         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/GiftBtn",
+          "Top/ShopBtn", "Top/ThemeBtn", "Top/Coins", "Top/TreasureBox", "Top/TrySkin"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -55,18 +56,12 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     EXPECT_EQ(host_->CallsOf("moreGame").size(), 1u);
 }
 
-TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTakenAndItsDialogExists) {
+TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTaken) {
     ui::MainBoard* board = Boot();
-    struct Case {
-        bool dialog;
-        bool taken;
-        bool shown;
-    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
-    for (const auto& c : cases) {
-        game::MissingScreens::Set().showGift = c.dialog ? std::function<void()>([] {}) : nullptr;
-        game::Services::Common->GiftBox = c.taken;
+    for (bool taken : {false, true, false}) {
+        game::Services::Common->GiftBox = taken;
         board->CheckGiftBox();
-        EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), c.shown) << c.dialog << c.taken;
+        EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), !taken) << taken;
     }
 }
 
