@@ -97,8 +97,13 @@ void ScrollRectPoints::SetPageIndex(int index) {
 }
 
 void ScrollRectPoints::SetPageCount(int count) {
+    const float middle = (static_cast<float>(count) - 1.0f) / 2.0f;
     for (int i = 0; i < node()->ChildCount(); ++i) {
-        if (engine::Node* dot = node()->GetChild(i)) dot->SetActive(i < count);
+        engine::Node* dot = node()->GetChild(i);
+        if (!dot) continue;
+        dot->SetActive(i < count);
+        // The dots shown sit centred in a row.
+        dot->anchoredPosition = {(static_cast<float>(i) - middle) * spacing, 0.0f};
     }
 }
 
@@ -158,6 +163,8 @@ void ThemeGrid::DescribeFields(engine::FieldTable<ThemeGrid>& f) {
     f.List("themeCellArr", &ThemeGrid::themeCellArr);
 }
 
-void ScrollRectPoints::DescribeFields(engine::FieldTable<ScrollRectPoints>&) {}
+void ScrollRectPoints::DescribeFields(engine::FieldTable<ScrollRectPoints>& f) {
+    f.Float("spacing", &ScrollRectPoints::spacing);
+}
 
 }  // namespace game

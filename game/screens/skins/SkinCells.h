@@ -72,6 +72,7 @@ class ThemeGrid : public engine::Behaviour {
 class ScrollRectPoints : public engine::Behaviour {
   public:
     static void DescribeFields(engine::FieldTable<ScrollRectPoints>& f);
+    float spacing = 50.0f;  // between two dots
     void SetPageIndex(int index);
     void SetPageCount(int count);  // the first count dots show
     int PageIndex() const { return index_; }

@@ -217,8 +217,11 @@ TEST(ShippedSkinTableTest, EveryRowHasItsOwnPictures) {
     std::vector<TableData::Row> rows;
     game::TableFaults faults("SkinUnlock");
     ASSERT_TRUE(TableData::Parse(*table, rows, faults));
-    ASSERT_GE(rows.size(), 4u);
+    ASSERT_GE(rows.size(), 10u);
     EXPECT_EQ(rows.front().data.unlock_level, 0);
+    // Unlock levels rise through the level table.
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GT(rows[i].data.unlock_level, rows[i - 1].data.unlock_level) << i;
     const std::filesystem::path assets = std::filesystem::path(TILESTACK_SOURCE_DIR) / "assets";
     auto atlasHas = [&](const std::string& atlas, const std::string& sprite) {
         std::ifstream f(assets / ("Atlas/" + atlas + ".json"));
