@@ -29,7 +29,6 @@ void PiggyBankDialog::Show() {
 void PiggyBankDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     auto [held] = args.As<bool>();
     heldBefore_ = held;
-    videoInFlight_ = false;
     const PigCongig& config = Config();
     const int marks[3] = {0, config.Level1, config.Level2};
     engine::Ref<engine::Text>* labels[3] = {&Level0Text, &Level1Text, &Level2Text};
@@ -65,20 +64,19 @@ void PiggyBankDialog::ReadCoinNum() {
 }
 
 void PiggyBankDialog::TakeOut(int button) {
-    if (IsClosing() || videoInFlight_ || !Services::Common) return;
+    if (IsClosing() || video_.InFlight() || !Services::Common) return;
     const PigCongig& config = Config();
     switch (PiggyBank::Decide(*Services::Common, config, button)) {
         case PiggyBank::Outcome::BelowLevel1:
             ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_3") + std::to_string(config.Level1));
             return;
         case PiggyBank::Outcome::NeedVideo: {
-            videoInFlight_ = true;
             engine::Ref<PiggyBankDialog> self(this);
-            Services::Ad->ShowVideo([self] {
+            // No owner: a video watched to its end counts even if the dialog closed meanwhile.
+            video_.Start(nullptr, [self] {
                 if (Services::Common) PiggyBank::CountVideo(*Services::Common);
                 PiggyBankDialog* dialog = self.Get();
                 if (!dialog || dialog->IsClosing()) return;
-                dialog->videoInFlight_ = false;
                 ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_2"));
                 dialog->ReadCoinNum();
             });

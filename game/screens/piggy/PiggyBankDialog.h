@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/stack/IUIStackBehaviour.h"
 #include "game/screens/board/LevelDialog.h"
+#include "game/screens/common/VideoRequest.h"
 #include "game/screens/piggy/PiggyBank.h"
 
 namespace game {
@@ -42,7 +43,7 @@ class PiggyBankDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
     void OnCloseClick();
 
     const PiggyBank::View& Shown() const { return view_; }
-    bool VideoInFlight() const { return videoInFlight_; }
+    bool VideoInFlight() const { return video_.InFlight(); }
 
   private:
     void ReadCoinNum();
@@ -50,7 +51,7 @@ class PiggyBankDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
 
     PiggyBank::View view_;
     bool heldBefore_ = false;  // the level was held before this dialog took it
-    bool videoInFlight_ = false;
+    VideoRequest video_;
 };
 
 }  // namespace game

@@ -135,6 +135,23 @@ TEST_F(PiggyBankTest, AVideoNotWatchedCountsNothingAndOneEndingLateStillCounts) 
     EXPECT_EQ(Profile().Money, 300);
 }
 
+TEST_F(PiggyBankTest, AVideoClosedEarlyLetsTheButtonAskAgain) {
+    Bank(300, 0);
+    auto* dialog = Open();
+    dialog->OnTakeOutClick1();
+    EXPECT_TRUE(dialog->VideoInFlight());
+    host_->Respond(std::stoi(host_->CallsOf("showVideoAds").at(0).args.at(2)),
+                   R"({"Status":false})", screens_test::Mode::AtOnce);
+    Step(0.1f);
+    EXPECT_FALSE(dialog->VideoInFlight());
+    EXPECT_EQ(Profile().WatchNum, 0);
+    dialog->OnTakeOutClick1();
+    EXPECT_EQ(VideoCount(), 2);
+    watched_ = 1;
+    Watch();
+    EXPECT_EQ(Profile().WatchNum, 1);
+}
+
 TEST_F(PiggyBankTest, OpenedWithNoLevelItStartsNoClockAndOnTheBoardItResumes) {
     // No level runs: the old unconditional release would have opened the gate here.
     ASSERT_FALSE(Data()->IsGameStart());
