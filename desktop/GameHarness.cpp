@@ -16,10 +16,11 @@
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/GameScene.h"
 #include "game/screens/board/LoseDialog.h"
-#include "game/screens/common/MenuStack.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/common/MenuStack.h"
+#include "game/screens/guide/GuideBoard.h"
 #include "game/services/Services.h"
 
 namespace desktop {
@@ -37,6 +38,16 @@ bool TapFirstLitTile() {
         if (hit && engine::EventSystem::Click(hit)) return true;
     }
     return false;
+}
+
+// While the tutorial's finger shows, a tap where it points once it has arrived, through the
+// pointer's hit test (so the mask takes it when the point is off the hole); true while it
+// shows, so no other move is made meanwhile.
+bool FollowGuide() {
+    ui::GuideBoard* guide = ui::GuideBoard::Ins();
+    if (!guide || !guide->IsPointing()) return false;
+    if (const auto tip = guide->PointedAt()) engine::EventSystem::ClickAt(*tip);
+    return true;
 }
 
 }  // namespace
@@ -85,6 +96,7 @@ void AutoPlayer::Move() {
         PressPath(extra->node(), "Panel/Close");
         return;
     }
+    if (FollowGuide()) return;
     game::DataController* data = game::DataController::Instance();
     if (!data->isingame || !data->IsGameStart()) return;
     if (!data->SearchThree4Eliminate()) TapFirstLitTile();

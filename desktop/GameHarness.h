@@ -2,9 +2,10 @@
 // GameHarness: the flags that open the board directly and let the game play itself, until the
 // start-up and home screens exist.
 //   --level N   the board on level N (clamped to the level count); home leaves an empty page
-//   --autoplay  every 0.4 s of game time one move through the tile tap path: the game's own
-//               hint, else the first lit tile; on a result dialog "next" after a win and
-//               "again" after a loss. Prints "autoplay: level N won|lost" per finished level.
+//   --autoplay  every 0.4 s of game time one move through the tile tap path: a tap where the
+//               tutorial's finger points while it shows, else the game's own hint, else the
+//               first lit tile; on a result dialog "next" after a win and "again" after a loss.
+//               Prints "autoplay: level N won|lost" per finished level.
 
 #include <optional>
 #include <ostream>

@@ -31,6 +31,7 @@ const std::vector<ShowTarget>& ShowTargets() {
          [] { game::GetItemDialog::Show({{game::ItemType::Coin, 100}, {game::ItemType::Tips, 1}}); }},
         {"GiftDialog", false, [] { game::GiftDialog::Show(); }},
         {"ReceiveBoxDialog", false, [] { game::ReceiveBoxDialog::Show(0); }},
+        {"FreePropsDialog", false, [] { game::FreePropsDialog::Show(); }},
         {"ThemeDialog", false, [] { game::ThemeDialog::Show(); }},
         {"GetSkinDialog", false,
          [] {

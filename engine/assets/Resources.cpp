@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <utility>
@@ -58,6 +59,16 @@ std::string LowerExtension(const std::filesystem::path& file) {
     return ext;
 }
 
+// Files are found whatever the case of their path, so "UI/AlphaBG" and "UI/AlphaBg" share one
+// cache entry; the part after '#' (a sprite's name) keeps its case.
+std::string CacheKey(std::string_view path) {
+    std::string key(path);
+    const size_t end = std::min(key.size(), key.find('#'));
+    for (size_t i = 0; i < end; ++i)
+        if (key[i] >= 'A' && key[i] <= 'Z') key[i] = static_cast<char>(key[i] - 'A' + 'a');
+    return key;
+}
+
 }  // namespace
 
 const char* AssetTypeName(AssetType type) {
@@ -101,7 +112,7 @@ bool Resources::HasLoader(AssetType type) {
 }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
-    auto key = std::make_pair(std::string(path), type);
+    auto key = std::make_pair(CacheKey(path), type);
     auto& cache = State().cache;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 

@@ -7,6 +7,7 @@
 #include "desktop/ShowTargets.h"
 #include "engine/input/Input.h"
 #include "game/screens/board/GameController.h"
+#include "game/services/Services.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
@@ -14,10 +15,6 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-    }
-
     void PressEscape() {
         pending_ = true;
         Step();
@@ -58,11 +55,13 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         {"BuyItemDialog", "MainBoard"},    {"GetCoinDialog", "MainBoard"},
         {"GetItemDialog", "MainBoard"},    {"GiftDialog", "MainBoard"},
         {"ThemeDialog", "MainBoard"},      {"GetSkinDialog", "MainBoard"},
+        {"FreePropsDialog", "MainBoard"},
         // Only its receive button closes it.
         {"ReceiveBoxDialog", "ReceiveBoxDialog"},
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();
+    game::Services::Common->Level = 5;  // past the tutorial, whose views have no back control
     for (const auto& c : cases) {
         SCOPED_TRACE(c.show);
         const desktop::ShowTarget* target = desktop::FindShowTarget(c.show);
@@ -77,6 +76,18 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         Run(1.0f);
         ASSERT_EQ(Front(), "MainBoard");
     }
+}
+
+TEST_F(BackKeyTest, EscapeLeavesTheTutorialOverTheBoardInPlace) {
+    BootWithKeys();
+    const desktop::ShowTarget* board = desktop::FindShowTarget("GameBoard");
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(desktop::OpenShowTarget(*board));  // level 1 of a new player
+    Run(1.5f);
+    ASSERT_EQ(Front(), "GuideBoard");
+    PressEscape();
+    EXPECT_EQ(Front(), "GuideBoard");
+    EXPECT_TRUE(host_->CallsOf("quit").empty());
 }
 
 TEST_F(BackKeyTest, OnTheHomeScreenEscapeAsksTheHostToQuit) {

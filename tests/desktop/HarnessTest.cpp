@@ -7,15 +7,18 @@
 #include <SDL_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "desktop/GameHarness.h"
 #include "desktop/Options.h"
+#include "game/screens/guide/GuideBoard.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/ProgramRun.h"
 
@@ -136,6 +139,51 @@ TEST_F(AutoplayLevelsTest, EachOfTheFirstTenLevelsIsWonOnNineSeedsOutOfTen) {
         }
         EXPECT_GE(won, 9) << "level " << level;
     }
+}
+
+TEST_F(AutoplayLevelsTest, AutoplayFollowsTheTutorialFingerOnLevelOne) {
+    ScreensFixture::SetUp();
+    desktop::Options options;
+    options.level = 1;
+    options.autoplay = true;
+    ASSERT_TRUE(desktop::GameHarness::Start(options));
+    desktop::AutoPlayer* player = desktop::GameHarness::Player();
+    std::ostringstream lines;
+    player->out = &lines;
+    for (int f = 0; f < 120 && !ui::GuideBoard::Ins(); ++f) engine::Engine::Step(1.0f / 60.0f);
+    ui::GuideBoard* guide = ui::GuideBoard::Ins();
+    ASSERT_NE(guide, nullptr);
+    std::vector<engine::Node*> targets;
+    for (const auto& t : guide->_targets) targets.push_back(t.Get());
+    // The tiles under the targets, and every other tile: only the first go while it shows.
+    std::vector<game::SquareCell*> under, others;
+    for (game::SquareCell* c : LitTiles()) {
+        const engine::Vec2 p = c->node()->WorldPosition();
+        const bool isTarget = std::any_of(targets.begin(), targets.end(), [&](engine::Node* t) {
+            return (t->WorldPosition() - p).Length() < 1.0f;
+        });
+        (isTarget ? under : others).push_back(c);
+    }
+    ASSERT_EQ(under.size(), 3u);
+    // One tap at a time, where the finger points: the first target's tile goes alone.
+    auto taken = [&] {
+        return std::count_if(under.begin(), under.end(),
+                             [](game::SquareCell* c) { return !c->node()->ActiveSelf(); });
+    };
+    for (int f = 0; f < 60 * 5 && taken() == 0; ++f) engine::Engine::Step(1.0f / 60.0f);
+    ASSERT_EQ(taken(), 1);
+    ASSERT_NE(ui::GuideBoard::Ins(), nullptr);
+    EXPECT_EQ(guide->cur_step_index, 1);
+    const engine::Vec2 first = targets[0]->WorldPosition();
+    for (game::SquareCell* c : under)
+        EXPECT_EQ(!c->node()->ActiveSelf(), (c->node()->WorldPosition() - first).Length() < 1.0f);
+    for (int f = 0; f < 60 * 10 && ui::GuideBoard::Ins(); ++f) engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(ui::GuideBoard::Ins(), nullptr) << "the guide was followed to its end";
+    for (game::SquareCell* c : under) EXPECT_FALSE(c->node()->ActiveSelf());
+    for (game::SquareCell* c : others) EXPECT_TRUE(c->node()->ActiveSelf());
+    for (int f = 0; f < 60 * 20 && player->finished == 0; ++f) engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(lines.str(), "autoplay: level 1 won\n");
+    ScreensFixture::TearDown();
 }
 
 }  // namespace

@@ -171,6 +171,19 @@ def receive_box_dialog():
                 [panel("ReceiveBoxDialog_Content_Bg_Title", 860, 760, body)])
 
 
+def free_props_dialog():
+    body = [node("Props", at(0, 120, 600, 160), children=[
+                node("Item%d" % i, at(-200 + 200 * i, 0, 140, 140),
+                     [image(ITEM % kind, raycast=False)]) for i, kind in enumerate((104, 102, 103))]),
+            node("Des", at(0, -40, 700, 120), words("FreePropsDialog_Content_Label", 42, DARK,
+                                                    bold=False)),
+            label_button("Ok", 0, -200, "btn_green", "GiftDialog_Content_CoinBtn_Text",
+                         "FreePropsDialog.OnCloseClick", icon="icon_check"),
+            close_button(370, 330, "FreePropsDialog.OnCloseClick")]
+    return node("FreePropsDialog", stretch(), [{"type": "FreePropsDialog"}],
+                [panel("FreePropsDialog_Content_Bg_Title", 860, 760, body)])
+
+
 CELL_W, CELL_H = 230, 300
 PAGE_W, PAGE_H = 760, 960
 
@@ -288,6 +301,7 @@ if __name__ == "__main__":
     write("GetItemDialog", get_item_dialog())
     write("GiftDialog", gift_dialog())
     write("ReceiveBoxDialog", receive_box_dialog())
+    write("FreePropsDialog", free_props_dialog())
     write("SkinGrid", picker_page("skin"))
     write("ThemeGrid", picker_page("theme"))
     write("ThemeDialog", theme_dialog())

@@ -71,9 +71,11 @@ void SplitPieces(const std::vector<TextStyleSpan>& spans, std::vector<Piece>& ou
         size_t i = 0;
         while (i < t.size()) {
             const char c = t[i];
-            if (c == '\n') {
-                out.push_back({si, t.substr(i, 1), false, true});
-                ++i;
+            // CR LF (the dictionaries' line break), a lone CR and LF each end a line.
+            if (c == '\n' || c == '\r') {
+                const size_t n = c == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+                out.push_back({si, t.substr(i, n), false, true});
+                i += n;
                 continue;
             }
             if (c == ' ' || c == '\t') {
@@ -84,7 +86,7 @@ void SplitPieces(const std::vector<TextStyleSpan>& spans, std::vector<Piece>& ou
                 continue;
             }
             size_t j = i;
-            while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != '\n') {
+            while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != '\n' && t[j] != '\r') {
                 const size_t len = CharLength(static_cast<unsigned char>(t[j]));
                 if (BreaksAnywhere(DecodeAt(t, j, len))) {
                     if (j == i) j += len;  // the character alone

@@ -18,6 +18,8 @@
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/guide/GuideBoard.h"
+#include "game/screens/guide/GuideTargets.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
 #include "game/screens/shop/ShopDialog.h"
 #include "game/services/EntryPoints.h"
@@ -96,14 +98,14 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         floors->RemoveFloorsAtOnce();
         floors->GenCells();
         floors->ShowFloors([this] {
-            if (_level <= kGuideMaxLevel) MissingScreens::ShowGuideBoard();
+            if (_level <= kGuideMaxLevel) ui::GuideBoard::Show();
         });
     }
     ApplyBackground();
     startTask_ =
         Timer::Schedule([] { DataController::Instance()->ReleaseGame(GateReason::Starting); },
                         kStartDelay, false, this);
-    MissingScreens::InjectGuidePosRect(GuideRects());
+    ui::GuideTargets::InjectGuidePosRect(game_board_guide_pos);
     HideBanner();
 }
 
@@ -165,7 +167,7 @@ void GameBoard::OnRevive() {
 void GameBoard::GuideKey(const char* key) {
     if (engine::Prefs::HasKey(key)) return;
     // Only a tutorial step shown over the board is closed; never the board or a dialog.
-    if (MissingScreens::IsGuideShown()) MissingScreens::CloseGuide();
+    if (ui::GuideBoard* guide = ui::GuideBoard::Ins()) guide->CloseSelf();
     engine::Prefs::SetString(key, "done");
 }
 
@@ -266,7 +268,7 @@ void GameBoard::OnPiggyClick() {
 }
 
 void GameBoard::GiodeShow() {
-    MissingScreens::ShowGuideBoard();
+    ui::GuideBoard::Show();
 }
 
 void GameBoard::ShowOrHideRefreshIConTween(bool show) {
@@ -282,17 +284,6 @@ void GameBoard::ShowOrHideRefreshIConTween(bool show) {
 int GameBoard::GetFinalStars() const {
     const ProgressBar* bar = progressbar.Get();
     return bar ? bar->GetStars() : 0;
-}
-
-std::vector<engine::Rect> GameBoard::GuideRects() const {
-    std::vector<engine::Rect> rects;
-    for (const auto& ref : game_board_guide_pos) {
-        const engine::Node* n = ref.Get();
-        if (!n) continue;
-        const auto c = n->GetWorldCorners();
-        rects.push_back({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
-    }
-    return rects;
 }
 
 void GameBoard::DescribeFields(engine::FieldTable<GameBoard>& f) {

@@ -40,8 +40,8 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     engine::Ref<FloorController> floorController;
     engine::Ref<ProgressBar> progressbar;
     engine::Ref<engine::Node> refreshIcon;
-    std::vector<engine::Ref<engine::Node>> game_board_guide_pos;
-    engine::Ref<engine::Node> piggyButton;
+    std::vector<engine::Ref<engine::Node>> game_board_guide_pos;  // undo, hint, shuffle, board
+    engine::Ref<engine::Node> piggyButton;  // opens the piggy bank
     engine::TweenHandle _tween;
     int _level = 0;
     // Shared by every board, so a cool-down runs on into the next level.
@@ -82,7 +82,6 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     static void GuideKey(const char* key);
     static void NoProp(ItemType type);
     void ShakeButton(engine::Node* button);
-    std::vector<engine::Rect> GuideRects() const;
 
     std::vector<int> listeners_;
     bool shuffling_ = false;

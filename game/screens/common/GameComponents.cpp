@@ -20,6 +20,7 @@
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
+#include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
 #include "game/screens/piggy/PiggyComponents.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
     numbers::RegisterNumberComponents();
+    ui::RegisterGuideComponents();
     RegisterPiggyComponents();
     RegisterShopComponents();
     RegisterSkinComponents();

@@ -50,21 +50,6 @@ auto Call(const F& handler, std::string_view what, void (*log)(std::string_view)
 
 }  // namespace
 
-void MissingScreens::ShowGuideBoard() {
-    Call(Current().showGuideBoard, "tutorial board", LogMissing);
-}
-bool MissingScreens::IsGuideShown() {
-    return Call(Current().isGuideShown, "tutorial step", LogMissing);
-}
-void MissingScreens::CloseGuide() {
-    Call(Current().closeGuide, "tutorial step", LogMissing);
-}
-void MissingScreens::GuideNovice(int level) {
-    Call(Current().guideNovice, "tutorial", LogMissing, level);
-}
-void MissingScreens::InjectGuidePosRect(const std::vector<engine::Rect>& rects) {
-    Call(Current().injectGuidePosRect, "tutorial highlight", LogMissing, rects);
-}
 void MissingScreens::ShowRateUs() {
     Call(Current().showRateUs, "rate-us dialog", LogMissing);
 }

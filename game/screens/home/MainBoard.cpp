@@ -174,9 +174,9 @@ void MainBoard::OnMoreGameClick() {
     if (Client* client = Client::Ins(); client && client->Native) client->Native->MoreGame();
 }
 
-void MainBoard::GiodeShow() {
-    MissingScreens::GuideNovice(ShownLevel());
-}
+// The older guide that answered this button is in no scene of the game, so nothing opens and
+// the button stays hidden (MissingScreens::HasGuide).
+void MainBoard::GiodeShow() {}
 
 void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
     f.Ref("spinAnim", &MainBoard::spinAnim);

@@ -184,6 +184,14 @@ void ReceiveBoxDialog::DescribeFields(engine::FieldTable<ReceiveBoxDialog>& f) {
     f.Method("OnCloseClick", &ReceiveBoxDialog::OnCloseClick);
 }
 
+void FreePropsDialog::Show() {
+    if (OpenHolding(kPath)) EntryPoints::PlayEffect("Audio/dialog");
+}
+
+void FreePropsDialog::DescribeFields(engine::FieldTable<FreePropsDialog>& f) {
+    f.Method("OnCloseClick", &FreePropsDialog::OnCloseClick);
+}
+
 void TreasureBox::Refresh(bool openWhenDue) {
     const int level = Services::Common ? Services::Common->Level : 1;
     const int total = GameController::LevelCount();

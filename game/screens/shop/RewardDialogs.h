@@ -1,8 +1,8 @@
 #pragma once
 // The reward dialogs: GetCoinDialog (coins for a video, through its AdButton), GetItemDialog
 // (grants a list of items once, as it shows, and lists them), GiftDialog (the home screen's
-// gift: the "GiftData" items after a video, once per player) and ReceiveBoxDialog (the
-// treasure box's 100 coins, once per box). Each reward reaches only its own dialog, once, and
+// gift: the "GiftData" items after a video, once per player), ReceiveBoxDialog (the treasure
+// box's 100 coins, once per box) and FreePropsDialog. Each reward reaches only its own dialog, once, and
 // closes that dialog's own group.
 
 #include <memory>
@@ -104,6 +104,14 @@ class ReceiveBoxDialog : public HoldingDialog {
   private:
     int boxLevel_ = 0;
     bool received_ = false;
+};
+
+// FreePropsDialog: the free-props notice; it only opens and closes with the dialog sound.
+class FreePropsDialog : public HoldingDialog {
+  public:
+    static void DescribeFields(engine::FieldTable<FreePropsDialog>& f);
+    static constexpr const char* kPath = "UI/FreePropsDialog";
+    static void Show();
 };
 
 // TreasureBox: the home screen's box filling over ten levels. Each time the home screen comes to

@@ -17,6 +17,8 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<GiftDialog>("GiftDialog", &GiftDialog::DescribeFields);
     ComponentRegistry::Register<ReceiveBoxDialog>("ReceiveBoxDialog",
                                                   &ReceiveBoxDialog::DescribeFields);
+    ComponentRegistry::Register<FreePropsDialog>("FreePropsDialog",
+                                                 &FreePropsDialog::DescribeFields);
     ComponentRegistry::Register<TreasureBox>("TreasureBox", &TreasureBox::DescribeFields);
     ComponentRegistry::Register<ItemIcon>("ItemIcon", &ItemIcon::DescribeFields);
     ComponentRegistry::Register<ItemAmount>("ItemAmount", &ItemAmount::DescribeFields);

@@ -56,6 +56,18 @@ TEST_F(ResourcesTest, TypedLoadsPickTheirOwnFileAndAreCached) {
     EXPECT_EQ(Resources::Load("Data")->Type(), AssetType::Text);
 }
 
+TEST_F(ResourcesTest, PathsSpeltInAnotherCaseShareOneAsset) {
+    auto first = Resources::Load("UI/Panel", AssetType::Texture);
+    ASSERT_TRUE(first);
+    for (const char* spelling : {"UI/PANEL", "ui/Panel", "Ui/pAnEl"})
+        EXPECT_EQ(Resources::Load(spelling, AssetType::Texture), first) << spelling;
+    EXPECT_EQ(loads_, 1);
+    // A sprite's name after '#' keeps its case: two names, two loads.
+    Resources::Load("UI/Panel#Icon", AssetType::Texture);
+    Resources::Load("ui/panel#icon", AssetType::Texture);
+    EXPECT_EQ(loads_, 3);
+}
+
 TEST_F(ResourcesTest, MissingOrWrongTypeGivesNull) {
     EXPECT_EQ(Resources::Load("Nope"), nullptr);
     EXPECT_EQ(Resources::Load("Data", AssetType::Texture), nullptr);

@@ -123,6 +123,13 @@ TEST_F(TextTest, LineSpacingAndEllipsis) {
     Text* t = Label("one\ntwo\nthree", {400, 1000});
     t->lineSpacing = 1.5f;
     EXPECT_FLOAT_EQ(t->Layout().size.y, 3 * skip * 1.5f);
+    // The dictionaries break lines with CR LF; a CR is never drawn as a glyph.
+    for (const char* text : {"one\r\ntwo\r\nthree", "one\rtwo\nthree"}) {
+        Text* crlf = Label(text, {400, 1000});
+        EXPECT_EQ(crlf->Layout().lineCount, 3) << text;
+        for (const auto& run : crlf->Layout().runs)
+            EXPECT_EQ(run.text.find('\r'), std::string::npos) << text;
+    }
 
     // Off by default: every line stays.
     Text* cut = Label("alpha beta gamma delta epsilon zeta", {200, skip * 2 + 1});

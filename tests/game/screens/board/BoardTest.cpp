@@ -9,6 +9,7 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ProgressBar.h"
 #include "game/screens/board/PropButtonAnim.h"
+#include "game/screens/guide/GuideBoard.h"
 #include "game/screens/shop/BuyItemDialog.h"
 #include "game/screens/shop/ShopDialog.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -211,32 +212,46 @@ TEST_F(BoardTest, LayersAreBuiltGreyWhereCoveredAndDrawnTopRowFirst) {
 }
 
 TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
-    Play(5);
+    // A prop at none opens the shop and then its offer over the board; both are closed.
+    auto closeShop = [this] {
+        if (auto* shop = Top<game::ShopDialog>()) shop->OnCloseClick();
+        Step(0.5f);
+        if (auto* offer = Top<game::BuyItemDialog>()) offer->OnCloseClick();
+        Step(0.5f);
+    };
+    Play(5);  // no tutorial on level 5
     SetItems(ItemType::Tips, 0);
-    int closed = 0;
-    game::MissingScreens::Set().closeGuide = [&] { ++closed; };
-    Board()->Tip();  // no guide shown
-    EXPECT_EQ(closed, 0);
+    Board()->Tip();
+    closeShop();
     EXPECT_TRUE(engine::Prefs::HasKey("guide_3"));
     EXPECT_NE(Board(), nullptr);  // the board stays
-    game::MissingScreens::Set().isGuideShown = [] { return true; };
+    EXPECT_EQ(Top<GameBoard>(), Board());
+    game::GameController::GoHome();
+    Step(0.1f);
+
+    Play(2);  // the level-2 guide lies over the board
+    ASSERT_NE(ui::GuideBoard::Ins(), nullptr);
+    SetItems(ItemType::Revoke, 0);
     Board()->Revoke();
-    EXPECT_EQ(closed, 1);
+    Step(0.1f);
+    closeShop();
+    EXPECT_EQ(ui::GuideBoard::Ins(), nullptr);
     EXPECT_EQ(engine::Prefs::GetString("guide_2"), "done");
-    Board()->Revoke();  // the key is there now
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Top<GameBoard>(), Board());
+    Board()->Revoke();  // the key is there now: nothing more closes
+    Step(0.1f);
+    closeShop();
+    EXPECT_EQ(Top<GameBoard>(), Board());
 }
 
 TEST_F(BoardTest, TheTutorialOpensOnLevelsOneToFourOnly) {
-    int guides = 0;
-    game::MissingScreens::Set().showGuideBoard = [&] { ++guides; };
-    for (int level : {4, 5}) {
-        guides = 0;
+    for (int level : {1, 2, 3, 4, 5}) {
         Play(level);
         Step(0.1f);
-        EXPECT_EQ(guides, level <= 4 ? 1 : 0) << level;
+        EXPECT_EQ(ui::GuideBoard::Ins() != nullptr, level <= 4) << level;
         game::GameController::GoHome();
         Step(0.1f);
+        EXPECT_EQ(ui::GuideBoard::Ins(), nullptr) << level;
     }
 }
 

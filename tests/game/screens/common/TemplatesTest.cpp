@@ -23,6 +23,7 @@
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/localization/TextHelper.h"
+#include "framework/ui/stack/UIMod.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/menu/LString.h"
@@ -43,7 +44,8 @@ const fs::path kAssets = fs::path(TILESTACK_SOURCE_DIR) / "assets";
 std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths;
     for (const auto& entry : fs::directory_iterator(kAssets / "UI")) {
-        if (entry.path().extension() == ".json") paths.push_back("UI/" + entry.path().stem().string());
+        if (entry.path().extension() == ".json")
+            paths.push_back("UI/" + entry.path().stem().string());
     }
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -92,7 +94,8 @@ class TemplatesTest : public ::testing::Test {
         LString::Load_ScriptText();
         LString::Load_UIPrefabText();
         std::set<std::string> texts;
-        for (const auto& [key, text] : LocalizedDict::Ins().Dict) texts.insert(LocalizedUtil::T(key));
+        for (const auto& [key, text] : LocalizedDict::Ins().Dict)
+            texts.insert(LocalizedUtil::T(key));
         return texts;
     }
     static bool HasKey(const std::string& key) {
@@ -147,6 +150,17 @@ TEST_F(TemplatesTest, EveryButtonSoundsAClick) {
         }
         engine::DestroyImmediate(root);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplatesTest, TheDimLayerIsOneTemplateHoweverItsNameIsSpelt) {
+    const auto dim = kitbase::ui::UIMod::GetPrefab("UI/AlphaBg");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(kitbase::ui::UIMod::GetPrefab("UI/AlphaBG"), dim);
+    EXPECT_EQ(kitbase::ui::UIMod::GetPrefab("ui/alphabg"), dim);
 }
 
 }  // namespace
