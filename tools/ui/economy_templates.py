@@ -74,7 +74,7 @@ def shop_entry(name, x, kind, enum, call):
                  {"type": "Props", "itemType": enum, "buyNum": 1,
                   "PriceText": "Panel/%s/Buy/Price" % name, "PorpNumText": "Panel/%s/Num" % name}],
                 [node("Icon", at(0, 90, 150, 150), [image(ITEM % kind, raycast=False)]),
-                 node("Num", at(0, -20, 200, 60), [text("x1", 46, DARK)]),
+                 node("Num", at(0, -20, 200, 60), [text("", 46, DARK)]),
                  node("Buy", at(0, -130, 220, 110), [image("btn_green", "Sliced")] + button(call),
                       [node("Coin", at(-55, 4, 64, 64), [image("coin", raycast=False)]),
                        node("Price", at(30, 4, 110, 70), [text("0", 46)])])])
@@ -128,7 +128,7 @@ def item_icon():
                 [{"type": "ItemIcon", "icon": "Icon", "amountText": "Amount"}],
                 [node("Back", at(0, 20, 160, 160), [image("panel_inner", "Sliced", raycast=False)]),
                  node("Icon", at(0, 20, 128, 128), [image(ITEM % 101, raycast=False)]),
-                 node("Amount", at(0, -80, 160, 56), [text("x0", 44, DARK)])])
+                 node("Amount", at(0, -80, 160, 56), [text("", 44, DARK)])])
 
 
 def get_item_dialog():
@@ -148,7 +148,7 @@ def gift_dialog():
                   [node("Back", at(0, 20, 160, 160), [image("panel_inner", "Sliced",
                                                             raycast=False)]),
                    node("Icon", at(0, 20, 128, 128), [image(ITEM % 101, raycast=False)]),
-                   node("Amount", at(0, -80, 160, 56), [text("x0", 44, DARK)])])
+                   node("Amount", at(0, -80, 160, 56), [text("", 44, DARK)])])
              for i in range(4)]
     body = [node("Gift", at(0, 230, 180, 180), [image("icon_gift", raycast=False)]),
             node("Items", at(0, 20, 720, 220), children=slots),
