@@ -35,9 +35,8 @@ void AdButton::OnPointerClick(engine::PointerEventData& data) {
         game::GetCoinDialog::Show();
         return;
     }
-    if (!game::Services::Ad) return;
     // The reward is this button's: the ad service drops it once the button is gone.
-    game::Services::Ad->ShowVideo([this] { Reward(); }, {}, engine::Ref<engine::Object>(this));
+    video_.Start(this, [this] { Reward(); });
 }
 
 void AdButton::Reward() {

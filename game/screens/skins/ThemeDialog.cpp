@@ -74,7 +74,7 @@ void ThemeDialog::ShowSkins() {
     table->RefreshSkinData(table->CurUseSkinId());
     if (!list) return;
     list->node()->SetActive(true);
-    list->SetBinder([this](int index, engine::Node* item) {
+    list->SetBinder([](int index, engine::Node* item) {
         const TableData* t = TableData::Ins();
         SkinGrid* grid = item ? item->GetComponent<SkinGrid>() : nullptr;
         if (!t || !grid || index < 0 || index >= static_cast<int>(t->SkinGridDatas().size())) return;
@@ -93,7 +93,7 @@ void ThemeDialog::ShowThemes() {
     table->RefreshThemeData(table->CurUseThemeId());
     if (!list) return;
     list->node()->SetActive(true);
-    list->SetBinder([this](int index, engine::Node* item) {
+    list->SetBinder([](int index, engine::Node* item) {
         const TableData* t = TableData::Ins();
         ThemeGrid* grid = item ? item->GetComponent<ThemeGrid>() : nullptr;
         if (!t || !grid || index < 0 || index >= static_cast<int>(t->ThemeGridDatas().size())) return;
