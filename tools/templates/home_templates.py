@@ -138,7 +138,8 @@ def main_board():
                 node("ON", rect((0, 30), (200, 200)), [image("glow", raycast=False)],
                      active=False),
                 node("OFF", rect((0, 30), (10, 10)), active=True),
-                node("Box", rect((0, 30), (130, 130)), [image("icon_gift", raycast=False)]),
+                node("Back", rect((0, 30), (130, 138)), [image("btn_round_orange", raycast=False)]),
+                node("Box", rect((0, 36), (84, 84)), [image("icon_gift", raycast=False)]),
                 node("Bar", rect((0, -70), (180, 44)), [image("progress_back", sliced=True,
                                                                raycast=False)], [
                     node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0],
@@ -147,6 +148,14 @@ def main_board():
                                fillMethod="Horizontal", fillOrigin=0, fillAmount=0.0)]),
                     node("Text", stretch(), [text("0/10", 34, "#ffffff", bold=True)]),
                 ]),
+            ]),
+            # The piggy bank's balance; a tap opens it.
+            node("PigProp", rect((-400, -630), (200, 200), top, (0.5, 1)),
+                 [image("white", "#00000000"),
+                  {"type": "PigProp", "ps": "Top/PigProp/Icon", "Money": "Top/PigProp/Money"}], [
+                node("Back", rect((0, 30), (130, 138)), [image("btn_round_green", raycast=False)]),
+                node("Icon", rect((0, 36), (84, 84)), [image("icon_piggy", raycast=False)]),
+                node("Money", rect((0, -70), (180, 50)), [text("0", 38, "#5a3b1c", bold=True)]),
             ]),
             button("NoAdBtn", side(440, -240), "btn_round",
                    {"node": "Top/NoAdBtn", "call": "NoAdBtn.OnClick"}, "icon_noads",

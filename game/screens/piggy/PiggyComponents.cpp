@@ -1,6 +1,7 @@
 #include "game/screens/piggy/PiggyComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/screens/piggy/PigProp.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterPiggyComponents() {
             f.Method("OnTakeOutClick2", &PiggyBankDialog::OnTakeOutClick2);
             f.Method("OnCloseClick", &PiggyBankDialog::OnCloseClick);
         });
+    ComponentRegistry::Register<PigProp>("PigProp", &PigProp::DescribeFields);
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@
 #include "game/screens/home/LevelItem.h"
 #include "game/screens/home/LoadingBoard.h"
 #include "game/screens/home/MainBGManager.h"
+#include "game/puzzle/DataController.h"
+#include "game/services/GameEvents.h"
+#include "game/services/Services.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
@@ -54,6 +57,34 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     EXPECT_EQ(Find("Center/GameBtn/Text")->GetComponent<engine::Text>()->text, "Play");
     ASSERT_TRUE(Click(Find("Bottom/MoreGameBtn")));
     EXPECT_EQ(host_->CallsOf("moreGame").size(), 1u);
+}
+
+TEST_F(HomeTest, TheHomeScreenShowsCoinsAndPiggyMoneyAndOpensTheirDialogs) {
+    Boot();
+    game::Services::Common->ChangeItemAmount(
+        game::ItemType::Coin, 250 - game::Services::Common->GetItemAmount(game::ItemType::Coin));
+    EXPECT_EQ(Find("Top/Coins/Amount")->GetComponent<engine::Text>()->text, "250");
+    game::Services::Common->Money = 40;
+    game::GameEvents::Trigger("AddPigMoney");
+    EXPECT_EQ(Find("Top/PigProp/Money")->GetComponent<engine::Text>()->text, "40");
+    struct Case {
+        const char* press;
+        const char* opens;
+    } cases[] = {{"Top/PigProp", "PiggyBankDialog"}, {"Top/Coins/Plus", "GetCoinDialog"},
+                 {"Top/ShopBtn", "ShopDialog"},     {"Top/GiftBtn", "GiftDialog"},
+                 {"Top/ThemeBtn", "ThemeDialog"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Click(Find(c.press))) << c.press;
+        Step();
+        auto top = ui::ModMenu::Ins()->TopGroup();
+        ASSERT_TRUE(top && !top->items.empty());
+        EXPECT_EQ(top->items.back().prefab->Name(), c.opens) << c.press;
+        ui::ModMenu::Ins()->BackSpecified(top, true);
+        Step();
+        Step();
+    }
+    // No level clock started from the home screen.
+    EXPECT_FALSE(game::DataController::Instance()->IsGameStart());
 }
 
 TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTaken) {
