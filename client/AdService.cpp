@@ -1,8 +1,5 @@
 #include "client/AdService.h"
 
-#include <memory>
-#include <utility>
-
 #include "client/AdsModule.h"
 #include "client/Client.h"
 #include "client/Defines.h"
@@ -92,17 +89,15 @@ void AdService::ShowTip(const std::string& text) {
 }
 
 void AdService::ShowVideo(std::function<void()> finish, std::function<void()> start,
-                          engine::Ref<engine::Object> owner, std::function<void()> settled) {
+                          engine::Ref<engine::Object> owner, std::function<void()> failed) {
     AdsModule* ads = Ads();
     if (!ads || !ads->IsVideoReady("")) {
         Tip("Video_Not_Ready");
-        if (settled) settled();
+        if (failed) failed();
         return;
     }
     const bool owned = static_cast<bool>(owner);
     auto rewarded = std::make_shared<bool>(false);
-    // Shared by the answers, so a second answer cannot settle the request again.
-    auto settle = std::make_shared<std::function<void()>>(std::move(settled));
     std::shared_ptr<bool> alive = alive_;
     ads->ShowVideo(
         "",
@@ -111,24 +106,23 @@ void AdService::ShowVideo(std::function<void()> finish, std::function<void()> st
             PauseMusic();
             if (start && (!owned || owner)) start();
         },
-        [this, alive, finish, owner, owned, rewarded, settle](const NativeAnswer& result) {
+        [this, alive, finish, owner, owned, rewarded, failed](const NativeAnswer& result) {
             if (!*alive) return;
             ResumeMusic();
             const bool complete = result && (*result)["Status"].OptBool(false);
             if (!complete) {
                 Tip("Video_Not_Complete");
-                if (auto f = std::exchange(*settle, {})) f();
+                if (failed && !*rewarded) failed();
                 return;
             }
             if (*rewarded) return;
             *rewarded = true;
-            engine::Engine::AtEndOfFrame([finish, owner, owned, settle] {
+            engine::Engine::AtEndOfFrame([finish, owner, owned] {
                 if (owned && !owner) {
                     engine::Log::Info("[AdService] video reward dropped: its screen is gone");
-                } else if (finish) {
-                    finish();
+                    return;
                 }
-                if (auto f = std::exchange(*settle, {})) f();
+                if (finish) finish();
             });
         });
 }

@@ -36,10 +36,10 @@ class AdService {
 
     // A rewarded video for the empty placement. finish runs at the end of the frame of a
     // complete video, once; with an owner, only while the owner (the widget or dialog that
-    // asked) still exists. settled runs once when the request is over, rewarded or not (no
-    // video ready, closed early), after finish; a screen re-enables its video buttons there.
+    // asked) still exists. failed runs instead when no video is ready or it was not watched
+    // to the end (a caller that waits for the answer learns it is over).
     void ShowVideo(std::function<void()> finish, std::function<void()> start = {},
-                   engine::Ref<engine::Object> owner = {}, std::function<void()> settled = {});
+                   engine::Ref<engine::Object> owner = {}, std::function<void()> failed = {});
     // False, showing nothing, during a remove-ads period or when pacing says not yet.
     bool ShowInter(const std::string& placement, std::function<void()> finish = {},
                    std::function<void()> start = {});

@@ -27,3 +27,7 @@ target_link_libraries(test_peer_deps INTERFACE PkgConfig::HTTPLIB)
 pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 add_library(notify_deps INTERFACE)
 target_link_libraries(notify_deps INTERFACE PkgConfig::LIBNOTIFY)
+# The desktop's Secret Service for a kept password.
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+add_library(secret_deps INTERFACE)
+target_link_libraries(secret_deps INTERFACE PkgConfig::LIBSECRET)

@@ -31,7 +31,7 @@ engine::Ref<AutoPlayer> gPlayer;
 
 bool TapFirstLitTile() {
     game::DataController* data = game::DataController::Instance();
-    for (const auto& [key, ref] : data->cells.Entries()) {
+    for (const auto& [key, ref] : data->Cells().Entries()) {
         game::SquareCell* c = ref.Get();
         if (!c || !c->node()->ActiveInHierarchy() || c->IsReturning() || !c->IsLit()) continue;
         engine::Node* hit = c->node()->FindChild("Body/Icon");
@@ -98,7 +98,7 @@ void AutoPlayer::Move() {
     }
     if (FollowGuide()) return;
     game::DataController* data = game::DataController::Instance();
-    if (!data->isingame || !data->IsGameStart()) return;
+    if (!data->IsInGame() || !data->IsGameStart()) return;
     if (!data->SearchThree4Eliminate()) TapFirstLitTile();
 }
 

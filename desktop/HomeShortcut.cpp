@@ -15,9 +15,12 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/shop/RewardDialogs.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/services/Services.h"
 
 namespace desktop {
 
@@ -78,6 +81,7 @@ void HomeShortcut::PlayFromHome() {
     const float dt = engine::Time::DeltaTime();
     ui::ModMenu* menu = ui::ModMenu::Ins();
     ui::MainBoard* home = ui::MainBoard::Ins();
+    if (Daily(dt)) return;
     if (home && menu && menu->TopGroup() == ui::MainBoard::Group) {
         dialog_ = nullptr;
         if (!homeReported_ && lastWon) {
@@ -86,10 +90,16 @@ void HomeShortcut::PlayFromHome() {
         }
         if ((wait_ += dt) < kPressDelay) return;
         wait_ = 0.0f;
+        if (!spinOffered_ && home->SpinAnimating()) {
+            spinOffered_ = true;
+            PressPath(home->node(), "Top/SpinBtn");
+            return;
+        }
         PressPath(home->node(), "Center/GameBtn");
         return;
     }
     homeReported_ = false;
+    spinOffered_ = false;
     auto result = [&](engine::Behaviour* dialog, bool won, const char* button) {
         if (dialog_ != dialog) {
             dialog_ = dialog;
@@ -115,6 +125,49 @@ void HomeShortcut::PlayFromHome() {
     if ((sinceMove_ += dt) < AutoPlayer::kMoveInterval) return;
     sinceMove_ = 0.0f;
     player_->Move();
+}
+
+bool HomeShortcut::Daily(float dt) {
+    if (auto* sign = InTopGroup<ui::SignDialog>()) {
+        if (sign == closed_) return true;  // closing
+        if ((wait_ += dt) < kPressDelay) return true;
+        wait_ = 0.0f;
+        const std::optional<int> today =
+            game::Services::Sign ? game::Services::Sign->TodayIndex() : std::nullopt;
+        if (today && sign->btns && sign->btns->ActiveSelf() && !sign->VideoPending()) {
+            Print("autoplay: sign-in day " + std::to_string(*today + 1));
+            PressPath(sign->node(), "Panel/Btns/Sign");
+        } else if (!sign->VideoPending()) {
+            if (PressPath(sign->node(), "Panel/Close")) closed_ = sign;
+        }
+        return true;
+    }
+    if (auto* spin = InTopGroup<ui::SpinDialog>()) {
+        if (spin == closed_) return true;
+        if (spinDialog_ != spin) {
+            spinDialog_ = spin;
+            spinPressed_ = false;
+            wait_ = 0.0f;
+        }
+        if (spin->IsTurning() || spin->VideoPending()) return true;
+        if ((wait_ += dt) < kPressDelay) return true;
+        wait_ = 0.0f;
+        if (!spinPressed_ && spin->btn && spin->btn->ActiveSelf()) {
+            spinPressed_ = true;
+            PressPath(spin->node(), "Panel/Video");
+            return true;
+        }
+        if (const game::LuckyItem* prize = spin->LastPrize(); prize && spinPressed_) {
+            Print("autoplay: spin " + std::to_string(static_cast<int>(prize->Type)) + " x" +
+                  std::to_string(prize->Amount));
+        }
+        spinPressed_ = false;
+        if (PressPath(spin->node(), "Panel/Close")) closed_ = spin;
+        return true;
+    }
+    spinDialog_ = nullptr;
+    closed_ = nullptr;
+    return false;
 }
 
 }  // namespace desktop

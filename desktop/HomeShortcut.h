@@ -4,7 +4,9 @@
 //   --numbers N (with or without --autoplay): the number-pair board on level N (NumberHarness).
 //   --level N (with or without --autoplay): the harness opens the board on level N.
 //   --show NAME: the named dialog or page opens (ShowTargets); the game then runs as usual.
-//   --autoplay alone: the game plays itself from the home screen. It presses Play, makes the
+//   --autoplay alone: the game plays itself from the home screen. It takes the day's sign-in
+//     when its dialog opens ("autoplay: sign-in day N"), turns the wheel once when the home
+//     screen offers a spin ("autoplay: spin <ItemId> x<Amount>"), presses Play, makes the
 //     harness's moves, and on a win presses the dialog's home button; back home it prints
 //     "home: <level text>" and plays on; the treasure box that opens by itself is received. A
 //     loss is retried. With --frames the exit code is 0
@@ -39,6 +41,7 @@ class HomeShortcut : public engine::Behaviour {
 
   private:
     void PlayFromHome();
+    bool Daily(float dt);  // the sign-in and spin dialogs; true while one is in front
     void Print(const std::string& line);
 
     Options options_;
@@ -47,6 +50,10 @@ class HomeShortcut : public engine::Behaviour {
     float wait_ = 0.0f;
     float sinceMove_ = 0.0f;
     bool homeReported_ = false;
+    bool spinOffered_ = false;          // the wheel was opened from this visit home
+    const void* spinDialog_ = nullptr;  // the wheel being turned
+    bool spinPressed_ = false;
+    const void* closed_ = nullptr;  // the daily dialog whose close was pressed
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "desktop/ShowTargets.h"
+#include "desktop/StartClock.h"
 
 namespace desktop {
 namespace {
@@ -81,6 +82,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                ShowTargetNames();
                 return result;
             }
+        } else if (flag == "--clock") {
+            if (!value(o.clock)) return result;
+            if (!StartClock::Parse(o.clock)) {
+                result.error = "--clock needs a local time YYYY-MM-DDTHH:MM, not '" + o.clock + "'";
+                return result;
+            }
         } else if (flag == "--trace-ui") {
             o.traceUi = true;
         } else if (flag == "--screenshot") {
@@ -114,6 +121,8 @@ std::string Usage(std::string_view program) {
         "\n"
         "  --trace-ui        prints \"ui: open <template>\" and \"ui: close <template>\" per\n"
         "                    view the stacks open and close\n"
+        "  --clock YYYY-MM-DDTHH:MM\n"
+        "                    the game's clock starts at that local time and runs on from there\n"
         "  --verbose         verbose logging\n"
         "  --help            this text\n";
     return text;

@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;         // --autoplay: the game plays itself
     std::string show;              // --show NAME: that dialog or page opens (ShowTargets)
     bool traceUi = false;          // --trace-ui: one line per view opened or closed
+    std::string clock;             // --clock YYYY-MM-DDTHH:MM: the local time the clock starts at
     bool help = false;             // --help
 };
 

@@ -1,6 +1,9 @@
 #include "desktop/ShowTargets.h"
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "engine/core/Log.h"
+#include "game/screens/account/TNPassUI.h"
 #include "game/screens/ads/NoAdDialog.h"
 #include "game/screens/board/AddSquareBarDialog.h"
 #include "game/screens/board/GameController.h"
@@ -8,6 +11,8 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
@@ -39,6 +44,14 @@ const std::vector<ShowTarget>& ShowTargets() {
              skin.SkinId = 1;
              skin.SkinName = "skin_1";
              game::GetThemeDialog::Show(true, game::ThemeInfo{}, skin);
+         }},
+        {"SignDialog", false, [] { ui::SignDialog::Show(); }},
+        {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
+        // The login page, as the account login opens it.
+        {"TNPass", false, [] {
+             gameclient::Client* client = gameclient::Client::Ins();
+             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "",
+                                nullptr, ui::TNPassUIType::Login);
          }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},

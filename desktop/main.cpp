@@ -10,6 +10,7 @@
 #include "desktop/InstallCheck.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "desktop/StartClock.h"
 #include "desktop/host/AdOverlay.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/Platform.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     engine::Log::Info(std::string("[Tilestack] starting ") + (headless ? "headless" : "windowed"));
 
     engine::Engine::Reset();
+    if (!options.clock.empty()) {
+        desktop::StartClock::Install(options.clock);
+        engine::Log::Info("[Tilestack] clock starts at " + options.clock);
+    }
     engine::Random::Seed(ChooseSeed(options));
     engine::PlatformOptions platform;
     if (!options.dataDir.empty()) platform.dataDir = options.dataDir;

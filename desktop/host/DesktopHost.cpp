@@ -6,6 +6,8 @@
 #include <map>
 
 #include "desktop/host/QuitCover.h"
+#include "desktop/host/SecretServiceStore.h"
+#include "client/TNPassLogin.h"
 #include "client/TarnAds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -14,6 +16,7 @@
 #include "engine/native/DeviceId.h"
 #include "engine/net/OpenUrl.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SecretStore.h"
 #include "framework/online/update/UpdateManager.h"
 #include "framework/online/vango/VangoCenter.h"
 
@@ -133,6 +136,9 @@ std::shared_ptr<DesktopHost> InstallNativeHost(bool windowed) {
     platform.apiBase = settings.platformApiBase;
     platform.feedbackHost = settings.platformFeedbackHost;
     gameclient::TarnAds::SetBaseUrl(settings.houseAdApiBase);
+    gameclient::TNPassLogin::SetSettings({settings.accountApiBase, settings.userCenterUrl,
+                                          settings.resetPasswordUrl, settings.accountCaFile});
+    engine::SecretStore::Install(SecretServiceStore::Connect());
     kitbase::vango::VangoCenter::SetSettings(std::move(platform));
     kitbase::update::UpdateSettings update;
     update.hotUpdate = settings.hotUpdate;

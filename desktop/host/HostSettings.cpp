@@ -66,6 +66,8 @@ constexpr Member kMembers[] = {
     {"reviewUrl", JType::String},      {"platformApiBase", JType::String},
     {"platformFeedbackHost", JType::String}, {"store", JType::Object},
     {"houseAdApiBase", JType::String},
+    {"accountApiBase", JType::String}, {"userCenterUrl", JType::String},
+    {"resetPasswordUrl", JType::String}, {"accountCaFile", JType::String},
     {"hotUpdate", JType::Bool},
 };
 
@@ -100,6 +102,10 @@ HostSettings HostSettings::FromJson(const JObject& given) {
     s.platformApiBase = json["platformApiBase"].OptString(s.platformApiBase);
     s.platformFeedbackHost = json["platformFeedbackHost"].OptString(s.platformFeedbackHost);
     s.houseAdApiBase = json["houseAdApiBase"].OptString(s.houseAdApiBase);
+    s.accountApiBase = json["accountApiBase"].OptString(s.accountApiBase);
+    s.userCenterUrl = json["userCenterUrl"].OptString(s.userCenterUrl);
+    s.resetPasswordUrl = json["resetPasswordUrl"].OptString(s.resetPasswordUrl);
+    s.accountCaFile = json["accountCaFile"].OptString(s.accountCaFile);
     s.hotUpdate = json["hotUpdate"].OptBool(s.hotUpdate);
     if (auto store = json["store"].GetObject()) s.store = ReadStore(*store);
     return s;

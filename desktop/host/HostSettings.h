@@ -46,6 +46,12 @@ struct HostSettings {
     std::string platformApiBase;       // "platformApiBase"
     std::string platformFeedbackHost;  // "platformFeedbackHost"
     std::string houseAdApiBase;        // "houseAdApiBase": the house ads' open API (https)
+    // The account service and its pages (https origins; a loopback http one for local peers).
+    // Unset, the account calls answer their failure form and their buttons hide.
+    std::string accountApiBase;    // "accountApiBase": login, registration, binding
+    std::string userCenterUrl;     // "userCenterUrl": the user-centre site
+    std::string resetPasswordUrl;  // "resetPasswordUrl": the reset-password site
+    std::string accountCaFile;     // "accountCaFile": PEM trust anchors for these, not the system's
     // "hotUpdate": the start-up switches the hot update on (it checks the platform's update
     // address and downloads patches).
     bool hotUpdate = false;

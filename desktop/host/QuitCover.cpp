@@ -41,11 +41,12 @@ engine::Node* RootOf(engine::Node* n) {
 }  // namespace
 
 void QuitCover::Register() {
-    engine::ComponentRegistry::Register<QuitCover>(
-        "QuitCover", [](engine::FieldTable<QuitCover>& f) {
-            f.Method("OnQuitClick", &QuitCover::OnQuitClick);
-            f.Method("OnStayClick", &QuitCover::OnStayClick);
-        });
+    engine::ComponentRegistry::Register<QuitCover>("QuitCover", &QuitCover::DescribeFields);
+}
+
+void QuitCover::DescribeFields(engine::FieldTable<QuitCover>& f) {
+    f.Method("OnQuitClick", &QuitCover::OnQuitClick);
+    f.Method("OnStayClick", &QuitCover::OnStayClick);
 }
 
 QuitCover* QuitCover::Current() {

@@ -4,6 +4,7 @@
 // path, stay (or the back key again) takes the cover away and the game goes on. One cover at a
 // time; it draws and takes clicks above every view stack.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -16,6 +17,7 @@ class QuitCover : public engine::Behaviour, public engine::IBackHandler {
 
     // The component type for the template (once per engine run; the game's are needed too).
     static void Register();
+    static void DescribeFields(engine::FieldTable<QuitCover>& f);
     // The cover on show, made when there is none; null (logged) when the template is missing.
     static QuitCover* Show();
     static QuitCover* Current();

@@ -3,16 +3,15 @@
 // field table (FieldTable.h) and the methods its events may bind. Every layer registers its
 // types once at start-up; registering a name again replaces it.
 //
-//   ComponentRegistry::Register<WinDialog>("WinDialog", [](FieldTable<WinDialog>& f) {
+// A type keeps its field table beside itself, in a static DescribeFields, and registers in one
+// line (with no table at all when it has no fields):
+//   void WinDialog::DescribeFields(FieldTable<WinDialog>& f) {
 //       f.Float("starDelay", &WinDialog::starDelay);
 //       f.Ref("nextButton", &WinDialog::nextButton);
 //       f.Method("OnNextClick", &WinDialog::OnNextClick);
-//   });
-//
-// A type that keeps its table beside itself registers in one line, with no fields at all when it
-// has none:
-//   ComponentRegistry::Register<Image>("Image", &Image::DescribeFields);  // static, takes the
-//   table ComponentRegistry::Register<Black>("Black");
+//   }
+//   ComponentRegistry::Register<WinDialog>("WinDialog", &WinDialog::DescribeFields);
+//   ComponentRegistry::Register<Black>("Black");
 //
 // Value parsers extend the field kinds by C++ type (a sprite from "Atlas/X#name"): once
 // registered, any field or list of that type reads through it.

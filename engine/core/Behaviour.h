@@ -1,5 +1,7 @@
 #pragma once
-// Behaviour: the base of every component. The engine calls its hooks in Unity's order:
+// Behaviour: the base of every component. The engine calls its hooks in this order, the order
+// the game's components are written against (set-up in Awake before any Start, state shown in
+// OnEnable, listeners dropped in OnDisable):
 //   Awake        once, when its node is first active in the hierarchy (at once in AddComponent
 //                if it already is), even while the behaviour is disabled;
 //   OnEnable     each time it becomes active and enabled (right after Awake the first time);

@@ -3,8 +3,10 @@
 // a rect transform and an ordered list of components (Behaviours). The tree owns nodes and
 // components: hold Ref<Node> / Ref<T> across frames, raw pointers only within a call.
 //
-// Rect transform (Unity's RectTransform): world units are reference pixels, origin at the
-// bottom-left of the root canvas, y up. A root's parent rect is Engine::ScreenRect().
+// Rect transform: each node is a rectangle placed in its parent's rectangle, so a layout made for
+// the reference canvas stretches or stays put as the window changes size. World units are
+// reference pixels, origin at the bottom-left of the root canvas, y up. A root's parent rect is
+// Engine::ScreenRect().
 //   anchor rect = parent rect lerped by anchorMin / anchorMax
 //   size        = anchor rect size + sizeDelta
 //   pivot point = lerp(anchor rect min, max, pivot) + anchoredPosition   (in the parent's space)

@@ -128,6 +128,7 @@ HttpRequest::Ptr HttpRequest::Start(std::string url, std::string method, std::st
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
     if (options.timeoutSeconds > 0) {
         long ms = std::max(1L, static_cast<long>(options.timeoutSeconds * 1000.0));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);

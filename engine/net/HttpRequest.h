@@ -42,6 +42,8 @@ struct HttpOptions {
     HttpHeaders headers{};
     // Lets Get fetch file:// addresses; only for addresses the game builds itself.
     bool allowFileUrls = false;
+    // PEM trust anchors used instead of the system's store (own CAs, tests); empty: the system's.
+    std::string caFile{};
 };
 
 class HttpRequest {

@@ -1,5 +1,7 @@
 #include "game/audio/AudioManager.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 AudioManager* AudioManager::Create(engine::Node* parent) {
@@ -24,6 +26,16 @@ void AudioManager::UnPauseMusic() {
 AudioPlayer* AudioManager::Sfx() {
     AudioManager* ins = Ins();
     return ins ? ins->sfxPlayer.Get() : nullptr;
+}
+
+void AudioManager::PlayEffect(std::string_view path) {
+    if (AudioPlayer* sfx = Sfx()) {
+        sfx->Play(path);
+        return;
+    }
+    static bool logged = false;
+    if (!logged) engine::Log::Info("[Audio] no effect player: effects are not played");
+    logged = true;
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // AudioManager: the scene's music and sound-effect players, reached through Ins().
 
+#include <string_view>
+
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/util/Singleton.h"
@@ -25,6 +27,8 @@ class AudioManager : public kitbase::Singleton<AudioManager> {
 
     // The effect player of the scene's manager, or null.
     static AudioPlayer* Sfx();
+    // Plays an effect ("Audio/...") on it; without one, logs once and plays nothing.
+    static void PlayEffect(std::string_view path);
 };
 
 }  // namespace game

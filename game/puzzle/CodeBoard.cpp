@@ -68,6 +68,15 @@ Node* CodeBoard::Layer(int layer) const {
     return floors[static_cast<size_t>(layer - 1)].Get();
 }
 
+bool CodeBoard::StartLevel(int level) {
+    DataController* data = DataController::Instance();
+    if (!data->InitLevelData(level, true)) return false;
+    data->SetInGame(true);
+    GenCells();
+    data->ReleaseGame(GateReason::Starting);
+    return true;
+}
+
 void CodeBoard::GenCells() {
     DataController* data = DataController::Instance();
     // Tiles of the last game, hover copies and tiles still flying back included: the new
@@ -84,19 +93,21 @@ void CodeBoard::GenCells() {
     for (const auto& f : floors) park(f.Get());
     park(showBoard.Get());
     if (StoreCellController* t = tray.Get()) t->SyncGame();
-    if (!data->levelData) return;
+    const TilePuzzle& puzzle = data->Puzzle();
+    if (!puzzle.LevelData()) return;
     std::vector<SquareCell*> made;
-    for (const auto& floor : data->levelData->Levels()) {
+    for (const auto& floor : puzzle.LevelData()->Levels()) {
         Node* layer = Layer(floor->level);
         if (!layer) continue;
         for (int x = 0; x < floor->Size(); ++x) {
             for (int y = 0; y < floor->Size(); ++y) {
-                if (!floor->IsHearACell(x, y)) continue;
+                const int tile = puzzle.TileAt(x, y, floor->level);
+                if (tile < 0 || !floor->IsHearACell(x, y) || data->CellOf(tile)) continue;
                 auto* cell = kitbase::Tools::Instantiate<SquareCell>(*tileTemplate, {}, 0.0f);
                 if (!cell) continue;
                 Node* n = cell->node();
                 cell->SetPos(x, y, floor->level);
-                cell->SetSprite(data->GetSpriteInAllocation());
+                cell->SetSprite(puzzle.TileOf(tile).picture);
                 cell->tileTemplate = tileTemplate;
                 cell->storeCellController = tray;
                 cell->showboard = showBoard;
@@ -115,6 +126,7 @@ void CodeBoard::GenCells() {
                     }
                 }
                 n->anchoredPosition = {x * kTileWidth + 60.0f, y * kTileHeight + 60.0f};
+                cell->SetTile(tile);
                 data->RegisterCell(x, y, floor->level, cell);
                 cell->SetWhite();
                 made.push_back(cell);

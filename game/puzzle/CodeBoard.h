@@ -27,9 +27,11 @@ class CodeBoard : public engine::Behaviour {
     // The tile template: a root with a SquareCell, its "Body" and the body's "Icon".
     static std::shared_ptr<const engine::Template> MakeTileTemplate();
 
-    // The tiles of the data controller's level: pooled, pictured from the allocation, placed,
+    // The tiles of the data controller's level: pooled, pictured as dealt, placed,
     // registered, and lit or greyed by what covers them. Tiles of an earlier level are parked.
     void GenCells();
+    // A new game of the level on this board, its tiles laid, play started at once (no slide-in).
+    bool StartLevel(int level);
 
     StoreCellController* Tray() const { return tray.Get(); }
     engine::Node* Layer(int layer) const;  // the container of layer 1..6

@@ -1,122 +1,106 @@
 #pragma once
-// DataController: the state of the game in play (the level copy, the board-cell map, the tray
-// slots and counters, the level clock) and the play counters kept in the enciphered
-// preferences. It hands out tile pictures for a new board, finds hint moves, shuffles the
-// pictures on the board, and switches tile-picture sets and background themes.
+// DataController: the persistent holder of the game in play and of the play counters kept in
+// the enciphered preferences, the tile-picture set and the background theme. The rules of the
+// game are its TilePuzzle (Puzzle()); the board's tile views register here under their
+// (column, row, layer) so that the puzzle's answers reach the tiles on screen.
 //
-// A board is set up by InitLevelData(level, true), then one RegisterCell per tile (the layer
-// view, or CodeBoard headless); ReleaseGame(GateReason::Starting) starts play. The result is
-// observed in squareLeft (0: won), failTimes (failures) and the result entry points.
+// A board is set up by InitLevelData(level, true), which deals the tiles; the board's layer
+// views then build and RegisterCell one view per dealt tile; ReleaseGame(GateReason::Starting)
+// starts play. Outcomes (won, failed, triple, tile tapped) reach the subscribers of
+// Puzzle().Events().
 //
-// isGameStart (IsGameStart) gates player taps and the level clock. It is true only while no
-// reason holds the game: the board's start delay, a running shuffle, an open dialog. So a
-// timer that ends one reason never starts the game under another.
+// IsGameStart gates player taps and the level clock. It is true only while no reason holds
+// the game: the board's start delay, a running shuffle, an open dialog. So a timer that ends
+// one reason never starts the game under another.
 
-#include <array>
-#include <bitset>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "framework/util/Pair.h"
 #include "game/puzzle/CellMap.h"
-#include "game/puzzle/Level.h"
 #include "game/puzzle/TilePicture.h"
+#include "game/puzzle/TilePuzzle.h"
 #include "game/services/ItemType.h"
 #include "game/services/PigCongig.h"
 
 namespace game {
 
 class SquareCell;
-
-enum class GateReason {
-    Starting,  // a new board until its layers are in (1.5 s after the board shows)
-    Shuffle,   // the shuffle prop's slide out and in
-    Dialog,    // a dialog or pause over the board (what SetGameStart(false) means)
-    kCount
-};
-
-using SlotArray = std::array<engine::Ref<SquareCell>, 8>;
+class StoreCellController;
 
 class DataController : public engine::Behaviour {
   public:
-    static constexpr int GAMETIME = 100;
-    static constexpr int kSlots = 8;
+    // The full level clock in seconds. Not the play time: Gametime() below counts the seconds
+    // played in this game, and GameTimes the games finished (see TilePuzzle).
+    static constexpr int GAMETIME = TilePuzzle::GAMETIME;
+    static constexpr int kSlots = TilePuzzle::kSlots;
 
     // The component in the scene, else a new persistent "DataController" (logs
     // "null DataController").
     static DataController* Instance();
     static DataController* Current();  // the component in the scene, or null; never makes one
 
-    // --- persisted play counters ---
-    int squareIndex = 0;  // tile-picture set in use
-    int sceneIndex = 0;   // background theme in use
-    int GameTimes = 0;
+    // --- persisted play counters, kept by the result and pause dialogs ---
+    int GameTimes = 0;  // games finished, across sessions: paces the interstitials
     int64_t PauseInterStamp = 0;
     bool IsEvaluate = false;
     int EvaluateLevel = 6;
 
-    // --- configuration ---
-    std::map<ItemType, int> itemCost;     // prop prices from "ItemCost"
-    std::vector<Picture> spritesInLevel;  // the pictures of the set in use
-    std::string sprite4Scene;             // asset path of the theme's background
-    PigCongig pigCongig;
-
-    // --- the game in play ---
-    bool isPause = false;
-    bool isingame = false;  // the game board is shown
-    bool propTip = false;
-    float Gametime = 0.0f;  // seconds played
-    int failTimes = 0;
-    std::shared_ptr<Level> levelData;
-    std::vector<std::shared_ptr<kitbase::Pair<Picture, int>>> spriteAllocation;
-    int spriteLeftCount = 0;
-    std::shared_ptr<SlotArray> eliminateArea;  // the tray slots, new for each game
-    int eliminateAreaLength = 7;
-    int eliminateAreaOccupation = 0;
-    CellMap cells;
-    float time = 100.0f;  // level clock, 0..GAMETIME
-    int squareLeft = 0;   // tiles not yet eliminated
+    TilePuzzle& Puzzle() { return puzzle_; }
+    const TilePuzzle& Puzzle() const { return puzzle_; }
 
     // --- the gate behind isGameStart ---
-    bool IsGameStart() const { return isGameStart; }
+    bool IsGameStart() const { return puzzle_.IsGameStart(); }
     // What dialogs and the pause button do: false holds the game for a dialog, true ends that.
     void SetGameStart(bool start);
-    void HoldGame(GateReason reason);
-    void ReleaseGame(GateReason reason);
-    bool IsHeld(GateReason reason) const { return holds_.test(static_cast<size_t>(reason)); }
-    uint64_t GameId() const { return gameId_; }       // changes with every new game
-    int PlayedLevel() const { return playedLevel_; }  // the level number InitLevelData used
+    void HoldGame(GateReason reason) { puzzle_.Hold(reason); }
+    void ReleaseGame(GateReason reason) { puzzle_.Release(reason); }
+    bool IsHeld(GateReason reason) const { return puzzle_.IsHeld(reason); }
+    uint64_t GameId() const { return puzzle_.GameId(); }       // changes with every new game
+    int PlayedLevel() const { return puzzle_.PlayedLevel(); }  // the level InitLevelData used
+    bool IsInGame() const { return puzzle_.IsInGame(); }       // the game board is shown
+    void SetInGame(bool shown) { puzzle_.SetInGame(shown); }
+    bool IsPause() const { return puzzle_.IsPause(); }
+    void SetPause(bool pause) { puzzle_.SetPause(pause); }
+    float Gametime() const { return puzzle_.Gametime(); }  // seconds played in this game
 
-    // New game for a level (1-based row of "Data"). A level beyond the table plays the last
-    // one (logged). Refused (false, logged) when the level cannot be dealt fully: no table,
-    // a tile count that is no multiple of 3 or differs from its layers, no pictures wanted, or
-    // no picture set large enough. Does nothing when isnewgame is false.
+    // New game for a level (1-based row of "Data"): the puzzle deals it (see TilePuzzle::Start;
+    // a set too small for the level falls back to set 0). Does nothing when isnewgame is false.
     bool InitLevelData(int level, bool isnewgame);
-    Picture GetSpriteInAllocation();  // the next picture while the board is built, or none
-    bool RegisterCell(int x, int y, int layer, SquareCell* cell);  // false: "cell 重复"
-    void RemoveCell(int x, int y, int layer);
-    void RevokeCell(int x, int y, int layer);
+    // The view of the dealt tile at (x, y, layer): false ("cell 重复") for a second one or
+    // where no tile was dealt. The layer is a floor of the level in play (what SquareCell and
+    // the tables call its `level`), not a level of the game.
+    bool RegisterCell(int x, int y, int layer, SquareCell* cell);
+    const CellMap& Cells() const { return cells_; }
+    SquareCell* CellOf(int tile) const;  // the board view of a tile, or null
     // The board cell an undone tile returns to: the tile's own cell, so every picture count
     // stays what the tray took.
     SquareCell* FindRevokeCell(int x, int y, int layer) const;
+    void AttachTray(StoreCellController* tray);  // the tray on screen, repicked with the board
+    StoreCellController* Tray() const;
+    // Shows the look the puzzle gives these tiles (lit or grey) on their board views.
+    void ShowLook(const std::vector<int>& tiles) const;
 
     // The hint: taps up to three tiles through their tap handler. True only when at least
     // one tap was accepted.
     bool SearchThree4Eliminate();
     void ResetAllSprite();  // the shuffle: the board's pictures dealt anew
 
-    void AddTime();  // the clock gains 3..5, up to GAMETIME
-    float GetTimePer() const { return time / GAMETIME; }
+    void AddTime() { puzzle_.AddTime(); }  // the clock gains 3..5, up to GAMETIME
+    float GetTimePer() const { return puzzle_.GetTimePer(); }
     int GetItemCost(ItemType type) const;
+    const PigCongig& GetPigCongig() const { return pigCongig_; }
+    void SetPigCongig(const PigCongig& config) { pigCongig_ = config; }  // in place of "PigConfig"
 
+    int SquareIndex() const { return squareIndex_; }  // tile-picture set in use
+    int SceneIndex() const { return sceneIndex_; }    // background theme in use
+    const std::vector<Picture>& SpritesInLevel() const { return spritesInLevel_; }
     void ChangeSquareIndex(int index);  // an index without an atlas is ignored (logged)
     void ChangeSceneIndex(int index);   // an index without a theme is ignored (logged)
-    const std::string& GetSceneImage() const { return sprite4Scene; }
+    const std::string& GetSceneImage() const { return sprite4Scene_; }
     static std::string ThemePath(int index);  // "Theme/i_skin_{0}"
 
     bool ShouldEvaluate() const;
@@ -132,12 +116,17 @@ class DataController : public engine::Behaviour {
 
   private:
     void LoadConfig();
-    void UpdateGate();
 
-    bool isGameStart = false;
-    std::bitset<static_cast<size_t>(GateReason::kCount)> holds_{1};  // Starting
-    uint64_t gameId_ = 0;
-    int playedLevel_ = 0;
+    int squareIndex_ = 0;
+    int sceneIndex_ = 0;
+    std::vector<Picture> spritesInLevel_;
+    std::string sprite4Scene_;
+    std::map<ItemType, int> itemCost_;  // prop prices from "ItemCost"
+    PigCongig pigCongig_;
+    TilePuzzle puzzle_;
+    CellMap cells_;  // the board views of the game in play
+    engine::Ref<StoreCellController> tray_;
+    int tapRelay_ = 0;
 };
 
 }  // namespace game

@@ -50,14 +50,36 @@ Floor* Level::FirstFloor(int layer) const {
     return nullptr;
 }
 
+namespace {
+Level::Recolour OnCells(const CellMap& cells) {
+    return [&cells](int x, int y, int layer, bool white) {
+        SquareCell* cell = cells.Find(x, y, layer);
+        if (!cell) return false;
+        if (white)
+            cell->SetWhite();
+        else
+            cell->SetGray();
+        return true;
+    };
+}
+}  // namespace
+
 void Level::RemoveCell(int x, int y, int layer, const CellMap& cells) {
+    RemoveCell(x, y, layer, OnCells(cells));
+}
+
+void Level::RemoveCell(int x, int y, int layer, const Recolour& recolour) {
     if (Floor* f = FirstFloor(layer)) f->SetCellStatus(x, y, false);
-    SetCellWhite(x, y, layer, cells);
+    SetCellWhite(x, y, layer, recolour);
 }
 
 void Level::RevokeCell(int x, int y, int layer, const CellMap& cells) {
+    RevokeCell(x, y, layer, OnCells(cells));
+}
+
+void Level::RevokeCell(int x, int y, int layer, const Recolour& recolour) {
     if (Floor* f = FirstFloor(layer)) f->SetCellStatus(x, y, true);
-    SetCellGray(x, y, layer, cells);
+    SetCellGray(x, y, layer, recolour);
 }
 
 void Level::GetCell(int x, int y, int layer) {
@@ -65,18 +87,26 @@ void Level::GetCell(int x, int y, int layer) {
 }
 
 void Level::SetCellWhite(int x, int y, int layer, const CellMap& cells) {
+    SetCellWhite(x, y, layer, OnCells(cells));
+}
+
+void Level::SetCellWhite(int x, int y, int layer, const Recolour& recolour) {
     std::unordered_set<CellKey> visited;
     bool reported = false;
-    Walk(x, y, layer, cells, true, visited, reported);
+    Walk(x, y, layer, recolour, true, visited, reported);
 }
 
 void Level::SetCellGray(int x, int y, int layer, const CellMap& cells) {
-    std::unordered_set<CellKey> visited;
-    bool reported = false;
-    Walk(x, y, layer, cells, false, visited, reported);
+    SetCellGray(x, y, layer, OnCells(cells));
 }
 
-void Level::Walk(int x, int y, int n, const CellMap& cells, bool white,
+void Level::SetCellGray(int x, int y, int layer, const Recolour& recolour) {
+    std::unordered_set<CellKey> visited;
+    bool reported = false;
+    Walk(x, y, layer, recolour, false, visited, reported);
+}
+
+void Level::Walk(int x, int y, int n, const Recolour& recolour, bool white,
                  std::unordered_set<CellKey>& visited, bool& reported) {
     if (n < 2) return;
     if (!visited.insert(CellKey(x, y, n)).second) return;
@@ -87,33 +117,27 @@ void Level::Walk(int x, int y, int n, const CellMap& cells, bool white,
         for (const auto& o : kFootprint) {
             const int px = x + o[0], py = y + o[1];
             if (!f->IsHearACell(px, py)) {
-                Walk(px, py, below, cells, white, visited, reported);
+                Walk(px, py, below, recolour, white, visited, reported);
                 continue;
             }
             if (IsCellCovered(px, py, below) == white) continue;
-            SquareCell* cell = cells.Find(px, py, below);
-            if (!cell) {
+            if (!recolour(px, py, below, white)) {
                 if (!reported)
                     engine::Log::Error("[Board] tile (" + std::to_string(px) + ", " +
                                        std::to_string(py) + ", " + std::to_string(below) +
                                        ") stands in the level but has no cell");
                 reported = true;
-                continue;
             }
-            if (white)
-                cell->SetWhite();
-            else
-                cell->SetGray();
         }
     }
     if (white) {
         static constexpr int kNext[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
         for (const auto& o : kNext)
-            Walk(x + o[0], y + o[1], below, cells, white, visited, reported);
+            Walk(x + o[0], y + o[1], below, recolour, white, visited, reported);
     } else {
         static constexpr int kNext[4][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
         for (const auto& o : kNext)
-            Walk(x + o[0], y + o[1], below, cells, white, visited, reported);
+            Walk(x + o[0], y + o[1], below, recolour, white, visited, reported);
     }
 }
 

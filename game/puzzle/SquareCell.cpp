@@ -1,9 +1,9 @@
 #include "game/puzzle/SquareCell.h"
 
+#include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
 #include "game/puzzle/DataController.h"
 #include "game/puzzle/StoreCellController.h"
-#include "game/services/EntryPoints.h"
 
 namespace game {
 
@@ -60,8 +60,8 @@ void SquareCell::SetReturning(bool returning) {
 }
 
 void SquareCell::CheckColor(int layer) {
-    DataController* data = DataController::Instance();
-    if (data->levelData && data->levelData->IsCellCovered(x, y, layer)) {
+    const auto& played = DataController::Instance()->Puzzle().LevelData();
+    if (played && played->IsCellCovered(x, y, layer)) {
         SetGray();
     } else {
         SetWhite();
@@ -80,6 +80,7 @@ SquareCell* SquareCell::MakeCopy(Node* parent) const {
     copy->tileTemplate = tileTemplate;
     copy->overGO.Reset();
     copy->returning_ = false;
+    copy->tile_ = tile_;
     copy->SetPos(x, y, level);
     copy->SetSprite(picture_);
     if (Node* body = copy->tranBody.Get()) body->localScale = {1.0f, 1.0f, 1.0f};
@@ -108,9 +109,9 @@ void SquareCell::OnPointExit() {
 bool SquareCell::OnPointClick() {
     DataController* data = DataController::Instance();
     StoreCellController* tray = storeCellController.Get();
-    if (!data->IsGameStart() || !tray || !tray->CanReceive()) return false;
+    if (!tray || !data->Puzzle().CanTap(tile_)) return false;
     // Only the board tile itself, standing and not on its way back, can be taken.
-    if (returning_ || !node()->ActiveSelf() || data->cells.Find(x, y, level) != this) return false;
+    if (returning_ || !node()->ActiveSelf() || data->CellOf(tile_) != this) return false;
     SquareCell* copy = MakeCopy(node()->Parent());
     if (!copy) return false;
     copy->SetWhite();
@@ -118,11 +119,13 @@ bool SquareCell::OnPointClick() {
     copy->node()->localScale = {1.5f, 1.5f, 1.5f};
 
     node()->SetActive(false);
-    data->RemoveCell(x, y, level);
     OnPointExit();
     tray->ReceiveCell(copy);
-    EntryPoints::RaiseEvent("SquareClick");
     return true;
+}
+
+void SquareCell::DescribeFields(engine::FieldTable<SquareCell>& f) {
+    f.Ref("tranBody", &SquareCell::tranBody);
 }
 
 }  // namespace game

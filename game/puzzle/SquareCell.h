@@ -1,7 +1,8 @@
 #pragma once
-// SquareCell: one tile, on the board or (as a copy) in the tray: its place (column, row,
-// layer), its picture, its lit or grey look, the hover highlight and the tap that sends it to
-// the tray. Tiles match when they hold the same picture object.
+// SquareCell: the view of one tile of the puzzle, on the board or (as a copy) in the tray: its
+// place (column, row, layer), its picture, its lit or grey look, the hover highlight and the
+// tap that sends it to the tray. It shows what the puzzle says of its tile (Tile()); tiles
+// match when they hold the same picture object.
 //
 // A tap is made by OnPointClick (the pointer forwarder of the tile and the hint call it); it
 // answers whether it was accepted: only while the game runs, the tray has room, and the tile
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -25,6 +27,8 @@ class SquareCell : public engine::Behaviour {
   public:
     static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<SquareCell>& f);
 
     // Set by whoever builds the tile (the layer view, the tray, the hover copy).
     engine::Ref<StoreCellController> storeCellController;
@@ -35,6 +39,8 @@ class SquareCell : public engine::Behaviour {
     int x = 0, y = 0, level = 0;
 
     void SetPos(int x_, int y_, int level_);
+    int Tile() const { return tile_; }  // the puzzle's tile number, -1 before it is registered
+    void SetTile(int tile) { tile_ = tile; }
     int GetX() const { return x; }
     int GetY() const { return y; }
     int GetLevel() const { return level; }
@@ -70,6 +76,7 @@ class SquareCell : public engine::Behaviour {
     bool lit_ = true;
     bool raycast_ = true;
     bool returning_ = false;
+    int tile_ = -1;
     engine::Ref<ICellView> view_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -56,6 +57,10 @@ engine::Routine StarMove::Fly(engine::Ref<engine::Node> t, Vec2 p0, Vec2 p1, Vec
     } else {
         engine::Destroy(node());
     }
+}
+
+void StarMove::DescribeFields(engine::FieldTable<StarMove>& f) {
+    f.Field("curve", &StarMove::curve);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class StarMove : public engine::Behaviour {
   public:
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<StarMove>& f);
     engine::AnimationCurve curve;  // progress of the flight (linear when empty)
 
     // Cubic flight; t null means the star's own node. rad1 and rad2 are not used.

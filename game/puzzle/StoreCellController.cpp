@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/puzzle/SquareCell.h"
 #include "game/puzzle/StarMove.h"
 #include "game/services/CommonService.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
 
@@ -19,51 +21,54 @@ using engine::Ref;
 using engine::Tween;
 
 namespace {
-bool SamePicture(const SquareCell* a, const SquareCell* b) {
-    return a && b && a->GetSprite() == b->GetSprite();
+void PlayEffect(std::string_view path) {
+    if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(path);
 }
 }  // namespace
 
 void StoreCellController::Awake() {
     data = Ref<DataController>(DataController::Instance());
     for (auto& t : tweeners) t = {};
-    num.fill(0);
-    slots_ = data->eliminateArea;
+    Sync();
+}
+
+void StoreCellController::Sync() {
+    if (!data) data = Ref<DataController>(DataController::Instance());
+    data->AttachTray(this);
+    Ref<StoreCellController> self(this);
+    Puzzle().SetStarSource(
+        [self] { return self && self->progressBar ? self->progressBar->GetStars() : 0; });
+    if (gameId_ == data->GameId()) return;
+    // A new game: the old tiles leave the tray, the tweens start afresh.
+    for (int i = 0; i < kSlots; ++i) {
+        tweeners[static_cast<size_t>(i)].Kill();
+        tweeners[static_cast<size_t>(i)] = {};
+        if (SquareCell* old = views_[static_cast<size_t>(i)].Get()) Park(old->node());
+        views_[static_cast<size_t>(i)].Reset();
+    }
     gameId_ = data->GameId();
 }
 
-SlotArray& StoreCellController::Slots() {
-    if (!data) data = Ref<DataController>(DataController::Instance());
-    if (!data->eliminateArea) data->eliminateArea = std::make_shared<SlotArray>();
-    if (slots_ != data->eliminateArea) {
-        // A new game: the old tiles leave the tray, the ranks and tweens start afresh.
-        for (int i = 0; i < kSlots; ++i) {
-            tweeners[static_cast<size_t>(i)].Kill();
-            tweeners[static_cast<size_t>(i)] = {};
-            if (slots_) {
-                if (SquareCell* old = (*slots_)[static_cast<size_t>(i)].Get()) Park(old->node());
-            }
-        }
-        num.fill(0);
-        slots_ = data->eliminateArea;
-        gameId_ = data->GameId();
-    }
-    return *slots_;
-}
-
 SquareCell* StoreCellController::Slot(int i) const {
-    if (i < 0 || i >= kSlots || !data || !data->eliminateArea) return nullptr;
-    return (*data->eliminateArea)[static_cast<size_t>(i)].Get();
-}
-
-void StoreCellController::SetSlot(int i, SquareCell* cell) {
-    Slots()[static_cast<size_t>(i)] = Ref<SquareCell>(cell);
+    if (i < 0 || i >= kSlots || !data || gameId_ != data->GameId()) return nullptr;
+    return views_[static_cast<size_t>(i)].Get();
 }
 
 engine::Vec2 StoreCellController::AnchorCentre(int i) const {
     Node* anchor = cells[static_cast<size_t>(i)].Get();
     if (!anchor) return {};
     return anchor->TransformPoint(anchor->GetRect().Center());
+}
+
+engine::TweenHandle StoreCellController::SlideTo(Node* tile, int i, float duration) {
+    Node* anchor = cells[static_cast<size_t>(i)].Get();
+    if (!anchor || tile->Parent() != anchor) return Tween::Move(tile, AnchorCentre(i), duration);
+    // In the slot's own space: the tile arrives where the slot is then, even if the tray moved.
+    const engine::Vec2 at = anchor->InverseTransformPoint(tile->WorldPosition());
+    const engine::Vec2 centre = anchor->GetRect().Center();
+    const engine::Vec2 to{tile->anchoredPosition.x + centre.x - at.x,
+                          tile->anchoredPosition.y + centre.y - at.y};
+    return Tween::MoveAnchored(tile, to, duration);
 }
 
 void StoreCellController::Park(Node* tile) {
@@ -74,253 +79,207 @@ void StoreCellController::Park(Node* tile) {
 }
 
 bool StoreCellController::CanReceive() const {
-    return data && data->eliminateAreaOccupation < data->eliminateAreaLength;
+    return data && Puzzle().CanReceive();
+}
+
+bool StoreCellController::Check3Same() const {
+    return data && Puzzle().Check3Same();
 }
 
 // --- placing ---
 
 void StoreCellController::MoveSlot(int from, int to, float delay) {
-    SlotArray& slots = Slots();
-    SquareCell* tile = slots[static_cast<size_t>(from)].Get();
-    if (!tile) return;
-    slots[static_cast<size_t>(to)] = slots[static_cast<size_t>(from)];
-    slots[static_cast<size_t>(from)].Reset();
-    num[static_cast<size_t>(to)] = num[static_cast<size_t>(from)];
-    num[static_cast<size_t>(from)] = 0;
-    if (Node* anchor = cells[static_cast<size_t>(to)].Get()) tile->node()->SetParent(anchor, true);
+    SquareCell* tile = views_[static_cast<size_t>(from)].Get();
+    views_[static_cast<size_t>(to)] = views_[static_cast<size_t>(from)];
+    views_[static_cast<size_t>(from)].Reset();
     engine::TweenHandle old = tweeners[static_cast<size_t>(from)];
-    engine::TweenHandle slide = Tween::Move(tile->node(), AnchorCentre(to), 0.2f);
+    tweeners[static_cast<size_t>(from)] = {};
+    if (!tile) {
+        old.Kill();
+        return;
+    }
+    if (Node* anchor = cells[static_cast<size_t>(to)].Get()) tile->node()->SetParent(anchor, true);
+    engine::TweenHandle slide = SlideTo(tile->node(), to, 0.2f);
     if (!curve.Empty()) slide.Curve(curve);
     if (delay > 0.0f) slide.Delay(delay);
-    // A tile still flying in keeps its landing check on the tween that now moves it.
+    // A tile still flying in keeps its landing report on the tween that now moves it.
     if (old.IsPlaying() && old.GetOnComplete()) slide.SetOnComplete(old.GetOnComplete());
     old.Kill();
-    tweeners[static_cast<size_t>(from)] = {};
     tweeners[static_cast<size_t>(to)] = slide;
-}
-
-int StoreCellController::CheckIndex(SquareCell* cell) {
-    SlotArray& slots = Slots();
-    const int L = data->eliminateAreaLength;
-    int index = L - 1;
-    for (int i = L - 1; i >= 0; --i) {
-        SquareCell* at = slots[static_cast<size_t>(i)].Get();
-        if (!at) {
-            index = i;
-            continue;
-        }
-        if (SamePicture(at, cell)) {
-            index = i + 1;
-            break;
-        }
-    }
-    for (int i = L - 2; i >= index; --i) {
-        if (slots[static_cast<size_t>(i)]) MoveSlot(i, i + 1, 0.0f);
-    }
-    return index;
-}
-
-void StoreCellController::ChangeCellsOrder(int i) {
-    for (int k = 0; k < kSlots; ++k) {
-        if (k != i && num[static_cast<size_t>(k)] > 0) ++num[static_cast<size_t>(k)];
-    }
-    num[static_cast<size_t>(i)] = 1;
 }
 
 void StoreCellController::ReceiveCell(SquareCell* cell) {
     if (!cell) return;
-    SlotArray& slots = Slots();
-    const int L = data->eliminateAreaLength;
-    const int index = CheckIndex(cell);
-    if (index < 0 || index >= L || slots[static_cast<size_t>(index)]) {
-        engine::Log::Error("[Tray] no free slot for a tile; it is dropped");
+    Sync();
+    const TilePuzzle::TapResult r = Puzzle().Tap(cell->Tile());
+    if (!r.accepted || r.slot < 0) {
+        if (!r.accepted) engine::Log::Error("[Tray] the puzzle refused a tapped tile");
         Park(cell->node());
         return;
     }
-    ChangeCellsOrder(index);
-    slots[static_cast<size_t>(index)] = Ref<SquareCell>(cell);
+    data->ShowLook(r.recoloured);
+    for (const auto& m : r.shifts) MoveSlot(m.from, m.to, 0.0f);
+    views_[static_cast<size_t>(r.slot)] = Ref<SquareCell>(cell);
     Node* tile = cell->node();
-    if (Node* anchor = cells[static_cast<size_t>(index)].Get()) tile->SetParent(anchor, true);
-    engine::TweenHandle slide = Tween::Move(tile, AnchorCentre(index), 0.3f);
+    if (Node* anchor = cells[static_cast<size_t>(r.slot)].Get()) tile->SetParent(anchor, true);
+    engine::TweenHandle slide = SlideTo(tile, r.slot, 0.3f);
     Tween::Scale(tile, 1.0f, 0.3f);
-    tweeners[static_cast<size_t>(index)] = slide;
-    int n = 0;
-    for (int i = 0; i < L; ++i) n += slots[static_cast<size_t>(i)] ? 1 : 0;
-    Ref<StoreCellController> self(this);
-    Ref<SquareCell> placed(cell);
-    const uint64_t game = data->GameId();
-    slide.OnComplete([self, placed, index, n, game] {
-        if (!self || !placed || !self->data || self->data->GameId() != game) return;
-        self->CheckThree(index, placed.Get(), n);
-    });
-    data->eliminateAreaOccupation += 1;
+    tweeners[static_cast<size_t>(r.slot)] = slide;
+    const uint64_t game = gameId_;
+    const int id = cell->Tile(), n = r.n;
+    slide.Owner(this).OnComplete([this, game, id, n] { Land(game, id, n); });
 }
 
 // --- after landing ---
 
-void StoreCellController::CheckThree(int index, SquareCell* cell, int n) {
-    SlotArray& slots = Slots();
-    const int L = data->eliminateAreaLength;
-    if (index < 0 || index >= kSlots || slots[static_cast<size_t>(index)].Get() != cell) {
-        index = L;
-        for (int i = 0; i < L; ++i) {
-            if (slots[static_cast<size_t>(i)].Get() == cell) {
-                index = i;
-                break;
-            }
-        }
-    }
-    if (index >= L) return;  // no longer in the tray (taken back while flying)
+void StoreCellController::CheckThree(int, SquareCell* cell, int n) {
+    if (cell && data) Land(data->GameId(), cell->Tile(), n);
+}
 
-    if (index >= 2 && SamePicture(Slot(index - 1), cell) && SamePicture(Slot(index - 2), cell)) {
-        data->eliminateAreaOccupation -= 3;
-        data->squareLeft -= 3;
-        data->AddTime();
-        EntryPoints::PlayEffect("Audio/eliminate");
+void StoreCellController::Land(uint64_t game, int tile, int n) {
+    landing_ = true;
+    const TilePuzzle::LandResult r = Puzzle().Land(game, tile, n);
+    landing_ = false;
+    if (r.triple) {
+        PlayEffect("Audio/eliminate");
         if (Services::Common && Services::Common->SetMoney()) {
-            for (int s : {index, index - 1, index - 2}) {
-                if (!star || !StarTarget) break;
-                Node* tile = Slot(s)->node();
+            for (int s : r.cleared) {
+                SquareCell* from = views_[static_cast<size_t>(s)].Get();
+                if (!star || !StarTarget || !from) break;
                 Node* made = star->Instantiate(nullptr);
-                made->SetWorldPosition(tile->WorldPosition());
+                made->SetWorldPosition(from->node()->WorldPosition());
                 if (auto* flight = made->GetComponent<StarMove>()) {
-                    flight->StarMoveBesse2(nullptr, tile->WorldPosition(),
+                    flight->StarMoveBesse2(nullptr, from->node()->WorldPosition(),
                                            StarTarget->WorldPosition(), 1.0f, nullptr, 0, 0, 2.0f);
                 } else {
                     engine::Destroy(made);
                 }
             }
-            EntryPoints::PlayEffect("Audio/GetPigMoney");
+            PlayEffect("Audio/GetPigMoney");
         }
-        for (int s : {index, index - 1, index - 2}) {
-            SquareCell* gone = Slot(s);
-            slots[static_cast<size_t>(s)].Reset();
-            num[static_cast<size_t>(s)] = 0;
-            tweeners[static_cast<size_t>(s)].Kill();
-            tweeners[static_cast<size_t>(s)] = {};
-            Node* tile = gone->node();
-            Tween::KillAll(tile);
-            Node* anchor = cells[static_cast<size_t>(s)].Get();
-            Node* above = anchor && anchor->Parent() ? anchor->Parent()->Parent() : nullptr;
-            tile->SetParent(above, true);
-            Ref<Node> vanishing(tile);
-            Tween::Scale(tile, 0.0f, 0.2f).OnComplete([vanishing] {
-                if (!vanishing) return;
-                vanishing->SetParent(nullptr, true);
-                kitbase::Tools::Destroy(vanishing.Get());
-            });
-        }
-        CellForward3(index);
+        for (int s : r.cleared) Pop(views_[static_cast<size_t>(s)].Get(), s);
+        for (const auto& m : r.forward) MoveSlot(m.from, m.to, 0.1f);
     }
-    if (data->squareLeft == 0) {
-        EntryPoints::ShowWinDialog(progressBar ? progressBar->GetStars() : 0);
+    if (popping_ == 0) Popped();
+}
+
+void StoreCellController::Pop(SquareCell* gone, int slot) {
+    views_[static_cast<size_t>(slot)].Reset();
+    tweeners[static_cast<size_t>(slot)].Kill();
+    tweeners[static_cast<size_t>(slot)] = {};
+    if (!gone) return;
+    Node* tile = gone->node();
+    Tween::KillAll(tile);
+    Node* anchor = cells[static_cast<size_t>(slot)].Get();
+    Node* above = anchor && anchor->Parent() ? anchor->Parent()->Parent() : nullptr;
+    tile->SetParent(above, true);
+    ++popping_;
+    // Runs only while the tray and the tile are there (it ends with either).
+    Tween::Scale(tile, 0.0f, 0.2f).Owner(this).OnComplete([this, tile] {
+        tile->SetParent(nullptr, true);
+        kitbase::Tools::Destroy(tile);
+        if (--popping_ == 0) Popped();
+    });
+}
+
+void StoreCellController::AfterPop(std::function<void()> then) {
+    if (!then) return;
+    if (landing_ || popping_ > 0) {
+        afterPop_.push_back(std::move(then));
         return;
     }
-    if (n >= L && Slot(L - 1) && !Check3Same()) {
-        data->failTimes += 1;
-        if (data->failTimes == 1)
-            EntryPoints::ShowReviveDialog();
-        else if (data->failTimes == 2)
-            EntryPoints::ShowLoseDialog();
-    }
+    then();
 }
 
-bool StoreCellController::Check3Same() const {
-    const int L = data ? data->eliminateAreaLength : 0;
-    for (int i = 2; i < L; ++i) {
-        SquareCell* a = Slot(i - 2);
-        if (a && SamePicture(a, Slot(i - 1)) && SamePicture(a, Slot(i))) return true;
-    }
-    return false;
-}
-
-void StoreCellController::CellForward3(int index) {
-    const int L = data->eliminateAreaLength;
-    for (int j = index - 2; j + 3 < L; ++j) {
-        if (j >= 0 && Slot(j + 3)) MoveSlot(j + 3, j, 0.1f);
-    }
-}
-
-void StoreCellController::CellForward1(int i) {
-    const int L = data->eliminateAreaLength;
-    for (int j = i; j < L - 1; ++j) {
-        if (j >= 0 && Slot(j + 1)) MoveSlot(j + 1, j, 0.1f);
-    }
+void StoreCellController::Popped() {
+    auto waiting = std::move(afterPop_);
+    afterPop_.clear();
+    for (auto& f : waiting) f();
 }
 
 SquareCell* StoreCellController::GetLastCell(int& index) const {
-    index = -1;
-    if (!Slot(0)) return nullptr;
-    const int L = data->eliminateAreaLength;
-    index = 0;
-    for (int k = 1; k < L; ++k) {
-        const int rank = num[static_cast<size_t>(k)];
-        if (Slot(k) && rank > 0 && rank < num[static_cast<size_t>(index)]) index = k;
-    }
+    index = data ? Puzzle().LastPlaced() : -1;
     return Slot(index);
 }
 
 SquareCell* StoreCellController::GetLastCellReal(int& index) const {
-    index = data ? data->eliminateAreaOccupation - 1 : -1;
+    index = data ? Puzzle().Occupation() - 1 : -1;
     return Slot(index);
+}
+
+void StoreCellController::ShowPictures() {
+    for (const auto& ref : views_) {
+        if (SquareCell* c = ref.Get(); c && Puzzle().Valid(c->Tile()))
+            c->SetSprite(Puzzle().TileOf(c->Tile()).picture);
+    }
 }
 
 // --- taking tiles back ---
 
+bool StoreCellController::CanSendBack(int slot) const {
+    SquareCell* tile = Slot(slot);
+    SquareCell* back = tile ? data->CellOf(tile->Tile()) : nullptr;
+    if (back && back->node()->Parent()) return true;
+    if (tile) {
+        engine::Log::Error("[Tray] the tile in slot " + std::to_string(slot) +
+                           " has no board cell to go back to");
+    }
+    return false;
+}
+
 bool StoreCellController::Revoke() {
-    Slots();
+    Sync();
     int k = -1;
-    if (!GetLastCell(k)) return false;
-    return SendBack(k, true, SiblingMode::Remembered);
+    if (!GetLastCell(k) || !CanSendBack(k)) return false;
+    SendBack(Puzzle().Revoke(), SiblingMode::Remembered);
+    return true;
 }
 
 bool StoreCellController::RevokeLast() {
-    Slots();
+    Sync();
     int k = -1;
-    if (!GetLastCellReal(k)) return false;
-    return SendBack(k, false, SiblingMode::Later);
+    if (!GetLastCellReal(k) || !CanSendBack(k)) return false;
+    SendBack(Puzzle().RevokeLast(), SiblingMode::Later);
+    return true;
 }
 
 bool StoreCellController::RevokeLast3() {
-    Slots();
+    Sync();
     int k = -1;
-    if (!GetLastCellReal(k)) return false;
-    return SendBack(k, false, SiblingMode::AtOnce);
+    if (!GetLastCellReal(k) || !CanSendBack(k)) return false;
+    SendBack(Puzzle().RevokeLast(), SiblingMode::AtOnce);
+    return true;
 }
 
-bool StoreCellController::SendBack(int k, bool closeGap, SiblingMode mode) {
-    SquareCell* tile = Slot(k);
-    SquareCell* back = tile ? data->FindRevokeCell(tile->x, tile->y, tile->level) : nullptr;
-    if (!back || !back->node()->Parent()) {
-        engine::Log::Error("[Tray] the tile in slot " + std::to_string(k) +
-                           " has no board cell to go back to");
-        return false;
-    }
-    Node* r = back->node();
+void StoreCellController::SendBack(const TilePuzzle::BackResult& back, SiblingMode mode) {
+    const int k = back.slot;
+    SquareCell* tile = views_[static_cast<size_t>(k)].Get();
+    SquareCell* own = data->CellOf(back.tile);
+    Node* r = own->node();
     Node* layer = r->Parent();
     const int sibling = r->GetSiblingIndex();
     const engine::Vec2 anchored = r->anchoredPosition;
     const engine::Vec2 boardWorld = r->WorldPosition();
-    const int x = back->x, y = back->y, level = back->level;
 
     // Back with the picture the tray held, so every picture's count stays whole.
-    back->SetSprite(tile->GetSprite());
-    back->SetReturning(true);
+    own->SetSprite(tile->GetSprite());
+    own->SetReturning(true);
     r->localScale = {1.0f, 1.0f, 1.0f};
     if (Node* above = showBoard.Get()) r->SetParent(above, true);
     r->SetWorldPosition(tile->node()->WorldPosition());
     r->SetActive(true);
 
-    Ref<StoreCellController> self(this);
-    Ref<SquareCell> cell(back);
+    Ref<SquareCell> cell(own);
     Ref<Node> home(layer);
-    const uint64_t game = data->GameId();
-    Tween::Move(r, boardWorld, 0.3f).OnComplete([=] {
-        if (!self || !cell || !self->data) return;
-        if (self->data->GameId() != game) {
+    const uint64_t game = gameId_;
+    const int id = back.tile;
+    Tween::Move(r, boardWorld, 0.3f).Owner(this).OnComplete([=, this] {
+        if (!cell || !data) return;
+        const std::vector<int> changed = Puzzle().TakeBack(game, id);
+        if (changed.empty()) {
             // A new game began meanwhile: the tile belongs to no board any more.
             cell->SetReturning(false);
-            self->Park(cell->node());
+            Park(cell->node());
             return;
         }
         if (!home) return;
@@ -328,28 +287,24 @@ bool StoreCellController::SendBack(int k, bool closeGap, SiblingMode mode) {
         n->SetParent(home.Get(), false);
         n->anchoredPosition = anchored;  // where it stood, even if the layer moved meanwhile
         if (mode == SiblingMode::Remembered) n->SetSiblingIndex(sibling);
-        if (mode == SiblingMode::AtOnce) self->SetSibling(n);
+        if (mode == SiblingMode::AtOnce) SetSibling(n);
         cell->SetReturning(false);
-        self->data->RevokeCell(x, y, level);
-        cell->CheckColor(level);
+        data->ShowLook(changed);
         if (mode == SiblingMode::Later) {
             Timer::Schedule(
-                [self, cell, home] {
-                    if (self && cell && home && cell->node()->Parent() == home.Get())
-                        self->SetSibling(cell->node());
+                [this, cell, home] {
+                    if (cell && home && cell->node()->Parent() == home.Get())
+                        SetSibling(cell->node());
                 },
-                0.2f, false);
+                0.2f, false, this);
         }
     });
 
-    data->eliminateAreaOccupation -= 1;
     tweeners[static_cast<size_t>(k)].Kill();
     tweeners[static_cast<size_t>(k)] = {};
-    Slots()[static_cast<size_t>(k)].Reset();
+    views_[static_cast<size_t>(k)].Reset();
     Park(tile->node());
-    num[static_cast<size_t>(k)] = 0;
-    if (closeGap) CellForward1(k);
-    return true;
+    for (const auto& m : back.closes) MoveSlot(m.from, m.to, 0.1f);
 }
 
 int StoreCellController::SetSibling(Node* t) {
@@ -372,6 +327,15 @@ int StoreCellController::SetSibling(Node* t) {
     if (result < 0) result = position;  // after every other tile
     t->SetSiblingIndex(result);
     return result;
+}
+
+void StoreCellController::DescribeFields(engine::FieldTable<StoreCellController>& f) {
+    f.Ref("StarTarget", &StoreCellController::StarTarget);
+    f.Ref("StarFrom", &StoreCellController::StarFrom);
+    f.Field("star", &StoreCellController::star);
+    f.Ref("showBoard", &StoreCellController::showBoard);
+    f.Ref("progressBar", &StoreCellController::progressBar);
+    f.Field("curve", &StoreCellController::curve);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "framework/security/PlayerPrefsAES.h"
 #include "framework/util/Utils.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
 #include "game/services/LevelsService.h"
 #include "game/services/Services.h"
 
@@ -164,10 +164,10 @@ void CommonService::RaiseItemChange(ItemType type) {
 
 bool CommonService::SetMoney() {
     if (engine::Random::Value() >= 0.3) return false;
-    const PigCongig& config = DataController::Instance()->pigCongig;
+    const PigCongig& config = DataController::Instance()->GetPigCongig();
     if (Money >= config.Level2) return false;
     Money = std::min(SaturatingAdd(Money, config.CoinFromEliminate), config.Level2);
-    EntryPoints::RaiseEvent("AddPigMoney");
+    GameEvents::Trigger("AddPigMoney");
     return true;
 }
 

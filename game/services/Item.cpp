@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/CommonService.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 #include "game/services/TableRow.h"
 
@@ -31,7 +31,7 @@ int Item::NowAmount() const {
 
 void Item::GetThis() const {
     if (Services::Common) Services::Common->ChangeItemAmount(Type, Amount);
-    if (Type == ItemType::Coin) EntryPoints::PlayEffect("Audio/getmoney");
+    if (Type == ItemType::Coin) AudioManager::PlayEffect("Audio/getmoney");
 }
 
 void Item::ConsumeThis(std::function<void(bool)> onDone) const {

@@ -232,9 +232,11 @@ TEST_F(IAPTest, OfflinePurchaseAnswersItsPayloadWithoutThePlatform) {
     EXPECT_EQ(JObject::OptParse(host_->CallsOf("order").at(0).args.at(0)).ToString(),
               R"({"id":1,"name":"order name","storeID":"coins_100","uid":"engine-device-id",)"
               R"("usPrice":0.99,"cnPrice":6.0,"count":1,"desc":"coins","type":0})");
+    // Ready's own result query arrives whenever the peer's thread gets to it; then nothing more.
+    ASSERT_TRUE(WaitFor([&] { return !peer_.Requests("/api/order/getpayresult").empty(); }));
     Steps(20);
     EXPECT_TRUE(peer_.Requests("/api/order/createorder").empty());
-    EXPECT_EQ(peer_.Requests("/api/order/getpayresult").size(), 1u);  // Ready's own
+    EXPECT_EQ(peer_.Requests("/api/order/getpayresult").size(), 1u);
     EXPECT_EQ(peer_.Requests("/api/order/getlist").size(), 1u);
 }
 

@@ -15,6 +15,10 @@ namespace {
 
 class BackKeyTest : public MenuFixture {
   protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        signedToday_ = false;
+    }
     void PressEscape() {
         pending_ = true;
         Step();
@@ -36,6 +40,15 @@ class BackKeyTest : public MenuFixture {
         });
     }
 
+    // A fresh profile finds the sign-in in front; the key closes it like its close box.
+    void CloseTheDaysSignIn() {
+        Run(0.5f);
+        ASSERT_EQ(Front(), "SignDialog");
+        PressEscape();
+        ASSERT_EQ(Front(), "MainBoard");
+        EXPECT_TRUE(host_->CallsOf("quit").empty());
+    }
+
     std::optional<bool> pending_;
 };
 
@@ -44,8 +57,13 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         const char* show;
         const char* left;  // the front view after one press
     } cases[] = {
-        {"LevelBoard", "MainBoard"},       {"NoAdDialog", "MainBoard"},
-        {"GameBoard", "PauseDialog"},      {"PauseDialog", "GameBoard"},
+        {"LevelBoard", "MainBoard"},
+        {"NoAdDialog", "MainBoard"},
+        {"SignDialog", "MainBoard"},
+        {"SpinDialog", "MainBoard"},
+        {"TNPass", "MainBoard"},
+        {"GameBoard", "PauseDialog"},
+        {"PauseDialog", "GameBoard"},
         {"AddSquareBarDialog", "GameBoard"},
         // Giving up the revive is its close box: the loss follows.
         {"ReviveDialog", "LoseDialog"},
@@ -61,6 +79,7 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
     };
     ASSERT_EQ(std::size(cases), desktop::ShowTargets().size()) << "a --show name lacks a case";
     BootWithKeys();
+    CloseTheDaysSignIn();
     game::Services::Common->Level = 5;  // past the tutorial, whose views have no back control
     for (const auto& c : cases) {
         SCOPED_TRACE(c.show);
@@ -92,6 +111,7 @@ TEST_F(BackKeyTest, EscapeLeavesTheTutorialOverTheBoardInPlace) {
 
 TEST_F(BackKeyTest, OnTheHomeScreenEscapeAsksTheHostToQuit) {
     BootWithKeys();
+    CloseTheDaysSignIn();
     PressEscape();
     EXPECT_EQ(host_->CallsOf("quit").size(), 1u);
     EXPECT_EQ(Front(), "MainBoard");

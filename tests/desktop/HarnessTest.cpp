@@ -126,7 +126,7 @@ TEST_F(AutoplayLevelsTest, EachOfTheFirstTenLevelsIsWonOnNineSeedsOutOfTen) {
             ASSERT_NE(player, nullptr);
             std::ostringstream lines;
             player->out = &lines;
-            const int budget = 60 * (4 + Data()->squareLeft);  // a second a tile and the opening
+            const int budget = 60 * (4 + Data()->Puzzle().SquareLeft());  // a second a tile and the opening
             for (int f = 0; f < budget && player->finished == 0; ++f)
                 engine::Engine::Step(1.0f / 60.0f);
             if (player->lastWon.value_or(false)) ++won;

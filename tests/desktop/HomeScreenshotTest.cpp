@@ -1,5 +1,6 @@
-// The home screen as the program draws it in a window (Xvfb under CI): the sky background, the
-// green Play button under the level text. The picture is kept as bin/home-screen.png.
+// The home screen as the program draws it in a window (Xvfb under CI) for a player who took
+// the day's sign-in: the sky background, the green Play button under the level text. The picture is
+// kept as bin/home-screen.png.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,13 @@ bool HasDisplay() {
 TEST(HomeScreenshotTest, TheHomeScreenShowsPlayOverTheSky) {
     if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
     testing_support::TempFolder data;
+    // A returning player's home screen: the day's sign-in, which a fresh profile finds in
+    // front, is taken by a first run.
+    const auto first = testing_support::RunTilestack(
+        "--headless --autoplay --frames 120 --seed 2 "
+        "--data-dir " +
+        data.Path().string());
+    ASSERT_NE(first.output.find("autoplay: sign-in day 1"), std::string::npos) << first.output;
     const auto shot = data / "home.png";
     const auto run =
         testing_support::RunTilestack("--frames 240 --seed 2 --screenshot " + shot.string() +

@@ -99,7 +99,7 @@ TEST_F(KilledGameTest, KilledRightAfterAWinTheNextRunPlaysTheNextLevelWithTheSta
     TempFolder data;
     {
         RunningProgram game(AutoplayFlags(data, 5));
-        const auto line = game.NextLineStarting("autoplay: ");
+        const auto line = game.NextLineStarting("autoplay: level ");
         ASSERT_EQ(line, "autoplay: level 1 won") << game.Output();
         EXPECT_TRUE(game.Kill());
     }
@@ -109,7 +109,7 @@ TEST_F(KilledGameTest, KilledRightAfterAWinTheNextRunPlaysTheNextLevelWithTheSta
     EXPECT_GE(Stars(*profile, 1), 1);
 
     RunningProgram again(AutoplayFlags(data, 6));
-    const auto line = again.NextLineStarting("autoplay: ");
+    const auto line = again.NextLineStarting("autoplay: level ");
     ASSERT_TRUE(line.has_value()) << again.Output();
     const auto result = ParseResult(*line);
     ASSERT_TRUE(result.has_value()) << *line;
@@ -134,7 +134,7 @@ TEST_F(KilledGameTest, ManyKilledRunsDuringAutoplayLoseNoWonLevelAndNeverDamageT
         const auto moment = std::chrono::milliseconds(pick() % 1200);
         bool first = true;
         for (int n = 0; n <= results; ++n) {
-            const auto line = game.NextLineStarting("autoplay: ");
+            const auto line = game.NextLineStarting("autoplay: level ");
             ASSERT_TRUE(line.has_value()) << game.Output();
             const auto result = ParseResult(*line);
             ASSERT_TRUE(result.has_value()) << *line;
@@ -167,7 +167,8 @@ TEST_F(KilledGameTest, ManyKilledRunsDuringAutoplayLoseNoWonLevelAndNeverDamageT
 TEST_F(KilledGameTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     TempFolder data;
     RunningProgram first(AutoplayFlags(data, 5));
-    ASSERT_EQ(first.NextLineStarting("autoplay: "), "autoplay: level 1 won") << first.Output();
+    ASSERT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 1 won")
+        << first.Output();
 
     RunningProgram second({"--headless", "--frames", "30", "--data-dir", data.Path().string()});
     EXPECT_EQ(second.Wait(), 1);
@@ -177,7 +178,8 @@ TEST_F(KilledGameTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
         << second.Output();
     EXPECT_EQ(second.Output().find("[Tilestack] quit after"), std::string::npos);
 
-    EXPECT_EQ(first.NextLineStarting("autoplay: "), "autoplay: level 2 won") << first.Output();
+    EXPECT_EQ(first.NextLineStarting("autoplay: level "), "autoplay: level 2 won")
+        << first.Output();
     first.Kill();
     const auto profile = Profile(data);
     ASSERT_TRUE(profile.has_value());
@@ -190,7 +192,8 @@ TEST_F(KilledGameTest, ADataFolderThatCannotBeWrittenStillShowsTheProgress) {
     TempFolder data;
     {
         RunningProgram game(AutoplayFlags(data, 5));
-        ASSERT_EQ(game.NextLineStarting("autoplay: "), "autoplay: level 1 won") << game.Output();
+        ASSERT_EQ(game.NextLineStarting("autoplay: level "), "autoplay: level 1 won")
+            << game.Output();
         game.Kill();
     }
     const auto stored = engine::FileUtil::ReadFile(data / "prefs.db");
@@ -199,7 +202,7 @@ TEST_F(KilledGameTest, ADataFolderThatCannotBeWrittenStillShowsTheProgress) {
     const testing_support::ReadOnlyFolder readOnly(data.Path());
 
     RunningProgram game(AutoplayFlags(data, 6), /*asOtherUser=*/true);
-    const auto line = game.NextLineStarting("autoplay: ");
+    const auto line = game.NextLineStarting("autoplay: level ");
     ASSERT_TRUE(line.has_value()) << game.Output();
     const auto result = ParseResult(*line);
     ASSERT_TRUE(result.has_value()) << *line;

@@ -8,12 +8,14 @@ import sounds
 import themes
 import tiles
 import ui
+import wheel
 
 if __name__ == "__main__":
     t = time.time()
     tiles.main()
     ncells.main()
     ui.main()
+    wheel.build_wheel()
     themes.main()
     sounds.main()
     icon.main()

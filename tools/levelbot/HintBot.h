@@ -1,45 +1,41 @@
 #pragma once
-// HintBot: plays tile levels headless with nothing but the game's own hint. The engine, the
-// data controller, the code-built board and its tray run as in the game; the preferences live
-// in a temporary folder removed afterwards. One bot per process: the game keeps singletons.
+// HintBot: plays tile levels with nothing but the game's own hint, on the puzzle model alone:
+// no scene, no frames. Flights land in the order their tweens would end on the board: a tap
+// flies 0.3 s, a tile moved while it flies lands when its slide ends (0.2 s for a shift, 0.1 s
+// later for a gap closing), and a tile cleared by a triple before it lands never lands.
 //
 // A deal of level L with number d seeds engine::Random with (L << 32) | d, so it repeats. A move
-// is one DataController::SearchThree4Eliminate() call, then frames until every flight has landed.
-// The deal is lost when the hint takes no tile or the tray fills (the first revive offer): no
-// props, no revive, no extra slot.
+// is one hint (TilePuzzle::Hint), then every flight lands. The deal is lost when the hint takes
+// no tile or the tray fills (the first revive offer): no props, no revive, no extra slot.
 //
 // Header only, so the test can run the same code the tool does (tools are not libraries).
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Prefs.h"
-#include "engine/tween/Tween.h"
 #include "framework/util/Tools.h"
-#include "game/puzzle/CodeBoard.h"
-#include "game/puzzle/DataController.h"
 #include "game/puzzle/Level.h"
-#include "game/puzzle/SquareCell.h"
 #include "game/puzzle/SquareConfig.h"
-#include "game/services/EntryPoints.h"
-#include "game/services/Services.h"
+#include "game/puzzle/TilePicture.h"
+#include "game/puzzle/TilePuzzle.h"
+#include "game/services/TableFaults.h"
+#include "json/JsonException.h"
 
 namespace levelbot {
 
 struct DealResult {
     bool won = false;
     bool stuck = false;  // lost because the hint took no tile (else the tray filled)
-    int moves = 0;       // hint calls that took a tile
+    int moves = 0;       // hints that took a tile
     int greyTaken = 0;   // tiles the hint took while covered: no player tap could take them
 };
 
@@ -51,104 +47,129 @@ struct LevelShape {
 
 class HintBot {
   public:
-    // Frame length while flights land; the tweens' ends, not the clock, decide every result.
-    static constexpr float kFrame = 1.0f / 30.0f;
-
     explicit HintBot(const std::filesystem::path& assets) {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "tilestack-levelbot-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) temp_ = made;
         engine::Log::SetQuiet(true);
-        engine::Engine::Reset();
         engine::Assets::SetRoot(assets);
         engine::Resources::ClearCache();
-        engine::Prefs::Open(temp_.empty() ? fs::path{} : temp_ / "prefs.db");
-        kitbase::Tools::ClearPool();
-        game::Services::Reset();
-        game::EntryPoints::Reset();
-        auto& on = game::EntryPoints::Set();
-        on.showWinDialog = [this](int) { won_ = true; };
-        on.showReviveDialog = [this] {
-            failed_ = true;
-            // What the dialog does when it opens: the game waits for its answer.
-            game::DataController::Instance()->SetGameStart(false);
-        };
-        on.showLoseDialog = [this] { failed_ = true; };
-        board_ = game::CodeBoard::Create();
+        std::vector<std::shared_ptr<game::Floor>> floors;
+        game::TableFaults faults("Data");
+        try {
+            game::SquareConfig::Parse(kitbase::Tools::GetLocalJson("Data"), floors, table_, faults);
+        } catch (const kitbase::json::JsonException&) {
+            table_.clear();
+        }
+        pictures_ = game::PictureSet::Load(0);
+        puzzle_.Events().Subscribe([this](const game::PuzzleOutcome& o) {
+            if (o.kind == game::PuzzleOutcome::Kind::Won) won_ = true;
+            if (o.kind == game::PuzzleOutcome::Kind::Failed) {
+                failed_ = true;
+                // What the revive dialog does when it opens: the game waits for its answer.
+                puzzle_.Hold(game::GateReason::Dialog);
+            }
+        });
     }
     ~HintBot() {
-        engine::Engine::Shutdown();
-        kitbase::Tools::ClearPool();
-        game::Services::Reset();
-        game::EntryPoints::Reset();
-        engine::Prefs::Close();
         engine::Assets::SetRoot({});
         engine::Resources::ClearCache();
         engine::Log::SetQuiet(false);
-        std::error_code ec;
-        if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
     }
     HintBot(const HintBot&) = delete;
     HintBot& operator=(const HintBot&) = delete;
 
-    static int LevelCount() {
-        return static_cast<int>(game::SquareConfig::Instance()->LevelData().size());
-    }
-    static LevelShape Shape(int level) {
-        const auto& table = game::SquareConfig::Instance()->LevelData();
-        if (level < 1 || level > static_cast<int>(table.size())) return {};
-        const game::Level& l = *table[static_cast<size_t>(level - 1)];
+    int LevelCount() const { return static_cast<int>(table_.size()); }
+    LevelShape Shape(int level) const {
+        if (level < 1 || level > LevelCount()) return {};
+        const game::Level& l = *table_[static_cast<size_t>(level - 1)];
         return {l.TotalSquare(), l.TotalSprite(), static_cast<int>(l.Levels().size())};
     }
+    const game::TilePuzzle& Puzzle() const { return puzzle_; }
 
     // Plays deal `deal` of `level` to its end. A level that cannot be dealt is a loss.
     DealResult Play(int level, uint64_t deal) {
         DealResult r;
-        game::DataController* data = game::DataController::Instance();
         engine::Random::Seed((static_cast<uint64_t>(level) << 32) | deal);
         won_ = failed_ = false;
-        if (!data->InitLevelData(level, true)) {
+        flights_.clear();
+        std::vector<game::Picture> pictures = pictures_;
+        if (!puzzle_.Start(table_, level, pictures, {})) {
             r.stuck = true;
             return r;
         }
-        data->isingame = true;
-        board_->GenCells();
-        data->ReleaseGame(game::GateReason::Starting);
+        puzzle_.Release(game::GateReason::Starting);
 
         // Every move takes at least one tile, so a bound on moves only guards against a fault.
-        const int maxMoves = 4 * data->squareLeft + 10;
+        const int maxMoves = 4 * puzzle_.SquareLeft() + 10;
         while (!won_ && !failed_ && r.moves < maxMoves) {
-            std::unordered_set<game::SquareCell*> grey;
-            std::vector<game::SquareCell*> standing;
-            for (const auto& [key, ref] : data->cells.Entries()) {
-                game::SquareCell* c = ref.Get();
-                if (!c || !c->node()->ActiveSelf()) continue;
-                standing.push_back(c);
-                if (!c->IsLit()) grey.insert(c);
+            std::unordered_set<int> grey;
+            for (int id = 0; id < static_cast<int>(puzzle_.Tiles().size()); ++id) {
+                const auto& t = puzzle_.TileOf(id);
+                if (t.place == game::TilePuzzle::Place::Board && !t.lit) grey.insert(id);
             }
-            if (!data->SearchThree4Eliminate()) {
+            int taken = 0;
+            for (int tile : puzzle_.HintTaps()) {
+                const auto tap = puzzle_.Tap(tile);
+                if (!tap.accepted || tap.slot < 0) continue;
+                ++taken;
+                if (grey.count(tile)) ++r.greyTaken;
+                Moved(tap.shifts, 0.2);
+                Fly(tile, tap.n, now_ + 0.3);
+            }
+            if (taken == 0) {
                 r.stuck = true;
                 break;
             }
             ++r.moves;
-            for (game::SquareCell* c : standing)
-                if (!c->node()->ActiveSelf() && grey.count(c)) ++r.greyTaken;
-            Settle();
+            LandAll();
         }
         r.won = won_ && !failed_;
-        data->isingame = false;
         return r;
     }
 
   private:
-    static void Settle() {
-        for (int i = 0; i < 600 && engine::Tween::RunningCount() > 0; ++i)
-            engine::Engine::Step(kFrame);
-        engine::Engine::Step(kFrame);
+    struct Flight {
+        double due = 0;
+        long order = 0;  // when its tween began: of two ending together, the older lands first
+        int tile = -1;
+        int n = 0;
+    };
+
+    void Fly(int tile, int n, double due) { flights_.push_back({due, ++order_, tile, n}); }
+
+    // Tiles the puzzle moved: one still flying now lands when its slide ends.
+    void Moved(const std::vector<game::TilePuzzle::SlotMove>& moves, double slide) {
+        for (const auto& m : moves) {
+            const int tile = puzzle_.SlotTile(m.to);
+            for (Flight& f : flights_) {
+                if (f.tile != tile) continue;
+                f.due = now_ + slide;
+                f.order = ++order_;
+            }
+        }
     }
 
-    std::filesystem::path temp_;
-    game::CodeBoard* board_ = nullptr;
+    void LandAll() {
+        while (!flights_.empty()) {
+            auto next = std::min_element(flights_.begin(), flights_.end(), [](auto& a, auto& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+            const Flight f = *next;
+            flights_.erase(next);
+            now_ = std::max(now_, f.due);
+            const auto landed = puzzle_.Land(puzzle_.GameId(), f.tile, f.n);
+            if (!landed.triple) continue;
+            for (int gone : landed.clearedTiles) {
+                std::erase_if(flights_, [gone](const Flight& x) { return x.tile == gone; });
+            }
+            Moved(landed.forward, 0.3);
+        }
+    }
+
+    std::vector<std::shared_ptr<game::Level>> table_;
+    std::vector<game::Picture> pictures_;
+    game::TilePuzzle puzzle_;
+    std::vector<Flight> flights_;
+    double now_ = 0;
+    long order_ = 0;
     bool won_ = false;
     bool failed_ = false;
 };

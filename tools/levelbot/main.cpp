@@ -63,11 +63,11 @@ bool ParseInt(const std::string& s, int& out) {
 // One line per level: "level layers tiles pictures won stuck moves grey litWon".
 void PlayLevels(const Options& o, int job, int fd) {
     levelbot::HintBot bot(o.assets);
-    const int last = std::min(o.last, levelbot::HintBot::LevelCount());
+    const int last = std::min(o.last, bot.LevelCount());
     for (int level = o.first + job; level <= last; level += o.jobs) {
         LevelRow row;
         row.level = level;
-        row.shape = levelbot::HintBot::Shape(level);
+        row.shape = bot.Shape(level);
         for (int d = 0; d < o.deals; ++d) {
             const levelbot::DealResult r = bot.Play(level, static_cast<uint64_t>(d));
             row.won += r.won ? 1 : 0;
@@ -171,8 +171,7 @@ std::string Report(const Options& o, const std::map<int, LevelRow>& rows) {
          "deal d of level L: engine::Random seeded with (L << 32) | d; deals 0-"
       << o.deals - 1
       << "\n"
-         "move = one DataController::SearchThree4Eliminate() call, then frames until the tray is "
-         "still;\n"
+         "move = one hint (TilePuzzle::HintTaps, each tile tapped), then every flight lands;\n"
          "lost = the hint takes no tile (stuck) or the tray fills (the first revive offer);\n"
          "       no other props, no revive, no extra slot\n"
          "grey = covered tiles the hint took per deal (no player tap can take them)\n"

@@ -3,9 +3,9 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 
@@ -20,12 +20,12 @@ void AddSquareBarDialog::Show() {
 
 void AddSquareBarDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void AddSquareBarDialog::OnAdClick() {
     DataController* data = DataController::Instance();
-    if (data->eliminateAreaLength == kExtraLength) {
+    if (data->Puzzle().TrayLength() == kExtraLength) {
         ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK"));
         return;
     }
@@ -34,8 +34,8 @@ void AddSquareBarDialog::OnAdClick() {
     Services::Ad->ShowVideo(
         [this] {
             DataController* d = DataController::Instance();
-            if (IsClosing() || d->eliminateAreaLength == kExtraLength) return;
-            d->eliminateAreaLength = kExtraLength;
+            if (IsClosing() || d->Puzzle().TrayLength() == kExtraLength) return;
+            d->Puzzle().OpenExtraSlot();
             ui::CommonTip::Show(LocalizedUtil::T("ADDSQUAREBARDIALOG_ONADCLICK_1"));
             GameEvents::Trigger("AddCell");
             const auto key = LevelKey();
@@ -53,7 +53,7 @@ void AddSquareBarDialog::OnCloseClick() {
 void AddSquareBarDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     ResumeLevel();
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void AddSquareBarDialog::DescribeFields(engine::FieldTable<AddSquareBarDialog>& f) {

@@ -9,7 +9,7 @@ namespace game {
 
 void ExtraCell::OnEnable() {
     if (engine::Node* add = Add.Get())
-        add->SetActive(DataController::Instance()->eliminateAreaLength < 8);
+        add->SetActive(DataController::Instance()->Puzzle().TrayLength() < 8);
     // The listener is this cell's while it is enabled (removed in OnDisable).
     listener_ = GameEvents::Register("AddCell", [this] {
         if (engine::Node* add = Add.Get()) add->SetActive(false);
@@ -22,7 +22,7 @@ void ExtraCell::OnDisable() {
 }
 
 void ExtraCell::OnAddClick() {
-    if (DataController::Instance()->eliminateAreaLength <= 7) AddSquareBarDialog::Show();
+    if (DataController::Instance()->Puzzle().TrayLength() <= 7) AddSquareBarDialog::Show();
 }
 
 void ExtraCell::DescribeFields(engine::FieldTable<ExtraCell>& f) {

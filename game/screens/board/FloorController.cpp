@@ -63,8 +63,9 @@ void FloorController::RemoveFloorsAtOnce() {
 
 void FloorController::GenCells() {
     DataController* data = DataController::Instance();
-    if (!data->levelData) return;
-    for (const auto& floor : data->levelData->Levels()) {
+    const auto& played = data->Puzzle().LevelData();
+    if (!played) return;
+    for (const auto& floor : played->Levels()) {
         FloorMaker* view = Floor(floor->level - 1);
         if (!view) {
             engine::Log::Error("[FloorController] no view for layer " +

@@ -29,13 +29,14 @@ void FloorMaker::GenCells(const Floor& floor, engine::Ref<StoreCellController> t
     DataController* data = DataController::Instance();
     for (int x = 0; x < floor.Size(); ++x) {
         for (int y = 0; y < floor.Size(); ++y) {
-            if (!floor.IsHearACell(x, y)) continue;
+            const int dealt = data->Puzzle().TileAt(x, y, floor.level);
+            if (dealt < 0 || !floor.IsHearACell(x, y) || data->CellOf(dealt)) continue;
             auto* tile = kitbase::Tools::Instantiate<SquareCell>(*cell, {}, 0.0f);
             if (!tile) continue;
             engine::Node* n = tile->node();
             n->SetActive(true);
             tile->SetPos(x, y, level);
-            tile->SetSprite(data->GetSpriteInAllocation());
+            tile->SetSprite(data->Puzzle().TileOf(dealt).picture);
             tile->tileTemplate = cell;
             tile->storeCellController = tray;
             tile->showboard = showBoard;
@@ -47,6 +48,7 @@ void FloorMaker::GenCells(const Floor& floor, engine::Ref<StoreCellController> t
             SetSibling(n);
             n->anchoredPosition = {x * kTileWidth + 60.0f, y * kTileHeight + 60.0f};
             tile->SetWhite();
+            tile->SetTile(dealt);
             data->RegisterCell(x, y, level, tile);
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
@@ -22,7 +23,6 @@
 #include "game/screens/guide/GuideTargets.h"
 #include "game/screens/piggy/PiggyBankDialog.h"
 #include "game/screens/shop/ShopDialog.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
@@ -58,7 +58,7 @@ void GameBoard::Show() {
     DataController* data = DataController::Instance();
     data->HoldGame(GateReason::Starting);
     kitbase::Tools::ClearPool();
-    data->isingame = true;
+    data->SetInGame(true);
     MenuStack* menu = MenuStack::Ins();
     if (!menu) {
         engine::Log::Error("[GameBoard] no menu stack");
@@ -68,7 +68,7 @@ void GameBoard::Show() {
         menu->Cover(std::vector<std::string>{kPath}, false,
                     kitbase::ui::UIArgs(data->PlayedLevel()));
     } catch (const std::exception& e) {
-        data->isingame = false;
+        data->SetInGame(false);
         engine::Log::Error(std::string("[GameBoard] ") + e.what());
     }
 }
@@ -110,7 +110,7 @@ void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 }
 
 void GameBoard::OnUIClose() {
-    DataController::Instance()->isingame = false;
+    DataController::Instance()->SetInGame(false);
     SingleUiBehaviour<GameBoard>::OnUIClose();
 }
 
@@ -140,7 +140,7 @@ void GameBoard::OnApplicationPause(bool paused) {
     if (paused) return;
     DataController* data = DataController::Instance();
     MenuStack* menu = MenuStack::Ins();
-    if (!data->isingame || !data->IsGameStart() || Ins() != this || !menu) return;
+    if (!data->IsInGame() || !data->IsGameStart() || Ins() != this || !menu) return;
     auto top = menu->TopGroup();
     if (!top) return;
     for (const auto& item : top->items) {
@@ -158,7 +158,7 @@ void GameBoard::ApplyBackground() {
 }
 
 void GameBoard::OnRevive() {
-    EntryPoints::PlayEffect("Audio/revive");
+    AudioManager::PlayEffect("Audio/revive");
     if (StoreCellController* tray = cellController.Get()) {
         for (int i = 0; i < 3; ++i) tray->RevokeLast();
     }
@@ -172,7 +172,7 @@ void GameBoard::GuideKey(const char* key) {
 }
 
 void GameBoard::NoProp(ItemType type) {
-    EntryPoints::PlayEffect("Audio/nomoney");
+    AudioManager::PlayEffect("Audio/nomoney");
     ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
     ShopDialog::Show(type);
 }
@@ -196,7 +196,7 @@ void GameBoard::Tip() {
     }
     if (DataController::Instance()->SearchThree4Eliminate()) {
         Spend(ItemType::Tips);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         gameclient::StatEvent::Use_Seek_Rune.Trigger(LevelEntry(_level));
         return;
     }
@@ -214,7 +214,7 @@ void GameBoard::Revoke() {
     if (tray && tray->Revoke()) {
         gameclient::StatEvent::Use_Back_Rune.Trigger(LevelEntry(_level));
         Spend(ItemType::Revoke);
-        EntryPoints::PlayEffect("Audio/prop");
+        AudioManager::PlayEffect("Audio/prop");
         return;
     }
     ui::CommonTip::Show(LocalizedUtil::T("wukenicaozuo"));
@@ -232,7 +232,7 @@ void GameBoard::ResetBoard() {
     Shuffle();
     gameclient::StatEvent::Use_Transform_Rune.Trigger(LevelEntry(_level));
     Spend(ItemType::Refresh);
-    EntryPoints::PlayEffect("Audio/prop");
+    AudioManager::PlayEffect("Audio/prop");
 }
 
 void GameBoard::Shuffle() {

@@ -8,16 +8,17 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/puzzle/DataController.h"
-#include "game/services/GameEvents.h"
+#include "game/puzzle/StoreCellController.h"
 #include "game/screens/board/LoseDialog.h"
-#include "game/screens/common/MenuStack.h"
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/common/GameComponents.h"
+#include "game/screens/common/MenuStack.h"
 #include "game/screens/common/ModTip.h"
 #include "game/screens/menu/LString.h"
-#include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
+#include "game/services/TableData.h"
 
 namespace game {
 
@@ -52,23 +53,54 @@ engine::Node* GameScene::Build() {
     tips->AddComponent<ui::ModTip>();
     if (!AudioManager::Ins()) AudioManager::Create(root);
 
-    InstallEntryPoints();
+    Subscribe();
     return root;
 }
 
-void GameScene::InstallEntryPoints() {
-    auto& on = EntryPoints::Set();
-    on.showWinDialog = [](int star) { WinDialog::Show(star); };
-    on.showReviveDialog = [] { ReviveDialog::Show(); };
-    on.showLoseDialog = [] { LoseDialog::Show(); };
-    on.playEffect = [](std::string_view path) {
-        if (AudioPlayer* sfx = AudioManager::Sfx()) sfx->Play(path);
-    };
-    on.raiseEvent = [](std::string_view name) { GameEvents::Trigger(name); };
+namespace {
+int profileSubscription = 0;
+int screensSubscription = 0;
+}  // namespace
+
+void GameScene::Subscribe() {
+    PuzzleEvents& events = DataController::Instance()->Puzzle().Events();
+    events.Unsubscribe(profileSubscription);
+    events.Unsubscribe(screensSubscription);
+    // The profile keeps a win, on disk, the moment it is decided: a kill during the last pop
+    // loses nothing.
+    profileSubscription = events.Subscribe([](const PuzzleOutcome& o) {
+        if (o.kind != PuzzleOutcome::Kind::Won) return;
+        if (Services::Common) Services::Common->SetLevel(o.level, o.stars);
+        if (TableData* table = TableData::Ins()) {
+            table->UnlockSkinByLevel(o.level);
+            table->UnlockThemeByLevel(o.level);
+        }
+        Services::SaveServices();
+    });
+    screensSubscription = events.Subscribe([](const PuzzleOutcome& o) {
+        if (o.kind == PuzzleOutcome::Kind::Won) {
+            // The result covers the board once its last triple has popped.
+            const int stars = o.stars;
+            if (StoreCellController* tray = DataController::Instance()->Tray()) {
+                tray->AfterPop([stars] { WinDialog::Show(stars); });
+            } else {
+                WinDialog::Show(stars);
+            }
+        } else if (o.kind == PuzzleOutcome::Kind::Failed) {
+            if (o.failTimes == 1)
+                ReviveDialog::Show();
+            else if (o.failTimes == 2)
+                LoseDialog::Show();
+        }
+    });
 }
 
 void GameScene::Uninstall() {
-    EntryPoints::Reset();
+    if (DataController* data = DataController::Instance()) {
+        data->Puzzle().Events().Unsubscribe(profileSubscription);
+        data->Puzzle().Events().Unsubscribe(screensSubscription);
+    }
+    profileSubscription = screensSubscription = 0;
     GameEvents::Reset();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // GameScene: what the board and its dialogs need in a scene of their own (the test harness's
 // levels, the board tests): the UI root with the menu view stack and the tip stack, the audio
-// players, the services, the component types, and the puzzle core's entry points.
+// players, the services, the component types, and the subscriptions to the puzzle's outcomes.
 
 #include "engine/core/Node.h"
 
@@ -13,11 +13,11 @@ class GameScene {
 
     // Builds it in the active scene (once per scene; later calls return the same root).
     static engine::Node* Build();
-    // Routes the puzzle core's result, effect and event entry points to the dialogs, the
-    // effect player and the game events (Build does it; a start-up that builds its own scene
-    // calls it).
-    static void InstallEntryPoints();
-    // The entry points back to their do-nothing state.
+    // The puzzle's outcomes reach the profile (a win is recorded) and the result dialogs (the
+    // win once the last triple has popped, the revive at the first failure, the loss at the
+    // second). Build does it; a start-up that builds its own scene calls it.
+    static void Subscribe();
+    // Ends those subscriptions and the game events'.
     static void Uninstall();
 };
 

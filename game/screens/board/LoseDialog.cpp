@@ -6,10 +6,11 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -19,16 +20,16 @@ void LoseDialog::Show() {
     if (!Open(kPath)) return;
     GameEndInter("lose");
     data->SetGameStart(false);
-    data->isingame = false;
+    data->SetInGame(false);
     gameclient::StatEvent::Level_Failed.Trigger(kitbase::json::JObject{
-        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime())}});
     Services::SaveServices();  // the level has ended: its result is on disk
 }
 
 void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
-    EntryPoints::PlayEffect("Audio/lose");
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    AudioManager::PlayEffect("Audio/lose");
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
     if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
@@ -43,7 +44,7 @@ void LoseDialog::OnAgainClick() {
 }
 
 void LoseDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void LoseDialog::OnThemeClick() {

@@ -8,10 +8,11 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Clock.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
@@ -31,8 +32,8 @@ void PauseDialog::Show(bool showInter) {
     if (!Open(kPath, kitbase::ui::UIArgs(showInter))) return;
     DataController* data = DataController::Instance();
     data->SetGameStart(false);
-    data->isPause = true;
-    EntryPoints::PlayEffect("Audio/dialog");
+    data->SetPause(true);
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -50,7 +51,7 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
     if (engine::Node* n = themeButton.Get()) n->SetActive(true);
     if (engine::Node* n = helpButton.Get()) n->SetActive(MissingScreens::HasHelp());
-    if (engine::Node* n = spinButton.Get()) n->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* n = spinButton.Get()) n->SetActive(true);
 }
 
 void PauseDialog::OnUIClose() {
@@ -58,15 +59,15 @@ void PauseDialog::OnUIClose() {
     if (leaving_) return;
     DataController* data = DataController::Instance();
     ResumeLevel();
-    data->isPause = false;
-    EntryPoints::PlayEffect("Audio/dialog");
+    data->SetPause(false);
+    AudioManager::PlayEffect("Audio/dialog");
     const int64_t now = engine::Clock::Current().NowUnixSeconds();
     if (!showInter || now < data->PauseInterStamp) return;
     const uint64_t game = data->GameId();
     // The interstitial closes later: the level resumes only if it is still the one paused.
     if (Services::Ad && Services::Ad->ShowInter("ReturnGame", [game] {
             DataController* d = DataController::Instance();
-            if (d->GameId() == game && d->isingame && !AnyOpen()) d->SetGameStart(true);
+            if (d->GameId() == game && d->IsInGame() && !AnyOpen()) d->SetGameStart(true);
         })) {
         data->SetGameStart(false);
     }
@@ -80,7 +81,7 @@ void PauseDialog::OnResumeClick() {
 void PauseDialog::OnHomeClick() {
     if (IsClosing()) return;
     leaving_ = true;
-    DataController::Instance()->isPause = false;
+    DataController::Instance()->SetPause(false);
     GameController::GoHome();
 }
 
@@ -99,7 +100,7 @@ void PauseDialog::OnHelpClick() {
     MissingScreens::ShowHelp();
 }
 void PauseDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void PauseDialog::DescribeFields(engine::FieldTable<PauseDialog>& f) {

@@ -3,10 +3,10 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/LoseDialog.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 
@@ -50,7 +50,7 @@ void ReviveDialog::ReviveCoin() {
     }
     if (!paid) {
         ui::CommonTip::Show(kitbase::localization::LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_3"));
-        EntryPoints::PlayEffect("Audio/nomoney");
+        AudioManager::PlayEffect("Audio/nomoney");
         return;
     }
     Revived();

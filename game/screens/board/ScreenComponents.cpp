@@ -24,24 +24,14 @@
 namespace game {
 
 using engine::ComponentRegistry;
-using engine::FieldTable;
 
 namespace {
 
 void RegisterPuzzle() {
-    ComponentRegistry::Register<SquareCell>(
-        "SquareCell", [](FieldTable<SquareCell>& f) { f.Ref("tranBody", &SquareCell::tranBody); });
-    ComponentRegistry::Register<StoreCellController>(
-        "StoreCellController", [](FieldTable<StoreCellController>& f) {
-            f.Ref("StarTarget", &StoreCellController::StarTarget);
-            f.Ref("StarFrom", &StoreCellController::StarFrom);
-            f.Field("star", &StoreCellController::star);
-            f.Ref("showBoard", &StoreCellController::showBoard);
-            f.Ref("progressBar", &StoreCellController::progressBar);
-            f.Field("curve", &StoreCellController::curve);
-        });
-    ComponentRegistry::Register<StarMove>(
-        "StarMove", [](FieldTable<StarMove>& f) { f.Field("curve", &StarMove::curve); });
+    ComponentRegistry::Register<SquareCell>("SquareCell", &SquareCell::DescribeFields);
+    ComponentRegistry::Register<StoreCellController>("StoreCellController",
+                                                     &StoreCellController::DescribeFields);
+    ComponentRegistry::Register<StarMove>("StarMove", &StarMove::DescribeFields);
 }
 
 void RegisterLayers() {

@@ -6,12 +6,12 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/util/Tools.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
-#include "game/services/EntryPoints.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/services/Services.h"
-#include "game/services/TableData.h"
 
 namespace game {
 
@@ -20,9 +20,9 @@ void WinDialog::Show(int star) {
     if (!Open(kPath, kitbase::ui::UIArgs(star))) return;
     GameEndInter("win");
     data->SetGameStart(false);
-    data->isingame = false;
+    data->SetInGame(false);
     gameclient::StatEvent::Level_Success.Trigger(kitbase::json::JObject{
-        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime)}});
+        {LevelKey(), "Time:" + kitbase::Tools::FloatText(data->Gametime())}});
     Services::SaveServices();  // the level has ended: its result is on disk
 }
 
@@ -31,13 +31,10 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     star = s;
     DataController* data = DataController::Instance();
     const int level = PlayedLevel();
-    EntryPoints::PlayEffect("Audio/win");
+    AudioManager::PlayEffect("Audio/win");
     if (!Other()) {
-        if (Services::Common) Services::Common->SetLevel(level, star);
-        if (TableData* table = TableData::Ins()) {
-            table->UnlockSkinByLevel(level);
-            table->UnlockThemeByLevel(level);
-        }
+        // The profile has recorded the tile board's win, and its unlocks, when the puzzle
+        // decided it.
         if (data->ShouldEvaluate()) {
             MissingScreens::ShowRateUs();
             data->ChangeEvaluteLevel();
@@ -48,7 +45,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     }
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
-    if (engine::Node* spin = spinButton.Get()) spin->SetActive(MissingScreens::HasSpin());
+    if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
     if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
@@ -68,7 +65,7 @@ void WinDialog::OnNextClick() {
 }
 
 void WinDialog::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    ui::SpinDialog::Show();
 }
 
 void WinDialog::OnThemeClick() {

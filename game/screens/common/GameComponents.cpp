@@ -14,12 +14,14 @@
 #include "framework/ui/util/UVMove.h"
 #include "game/audio/AutoAudioBtn.h"
 #include "game/audio/PlaySfxOnEnable.h"
+#include "game/screens/account/AccountScreens.h"
 #include "game/screens/board/ScreenComponents.h"
-#include "game/screens/common/Black.h"
 #include "game/screens/common/BackKeyButton.h"
+#include "game/screens/common/Black.h"
 #include "game/screens/common/CommonWidgets.h"
 #include "game/screens/common/DarkHole.h"
 #include "game/screens/common/MaskFollowers.h"
+#include "game/screens/daily/DailyComponents.h"
 #include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
@@ -45,10 +47,9 @@ void RegisterGameComponents() {
                                                        kitbase::ui::QuadMask::DescribeFields);
     ComponentRegistry::Register<kitbase::ui::PotSprite>("PotSprite",
                                                         kitbase::ui::PotSprite::DescribeFields);
-    ComponentRegistry::Register<kitbase::ui::RawImagePot>(
-        "RawImagePot", kitbase::ui::RawImagePot::DescribeFields);
-    ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect",
-                                                                  [](auto&) {});
+    ComponentRegistry::Register<kitbase::ui::RawImagePot>("RawImagePot",
+                                                          kitbase::ui::RawImagePot::DescribeFields);
+    ComponentRegistry::Register<kitbase::ui::SoulStoneClipEffect>("SoulStoneClipEffect");
     ComponentRegistry::Register<DarkHole>("DarkHole", DarkHole::DescribeFields);
     ComponentRegistry::Register<QuadMaskTest>("QuadMaskTest", QuadMaskTest::DescribeFields);
     ComponentRegistry::Register<DarkHoleTest>("DarkHoleTest", DarkHoleTest::DescribeFields);
@@ -61,8 +62,10 @@ void RegisterGameComponents() {
     ui::RegisterCommonWidgets();
     RegisterScreenComponents();
     ui::RegisterHomeComponents();
+    ui::RegisterDailyComponents();
     numbers::RegisterNumberComponents();
     ui::RegisterGuideComponents();
+    ui::RegisterAccountScreens();
     RegisterPiggyComponents();
     RegisterShopComponents();
     RegisterSkinComponents();

@@ -53,15 +53,6 @@ auto Call(const F& handler, std::string_view what, void (*log)(std::string_view)
 void MissingScreens::ShowRateUs() {
     Call(Current().showRateUs, "rate-us dialog", LogMissing);
 }
-void MissingScreens::ShowSpin() {
-    Call(Current().showSpin, "spin dialog", LogMissing);
-}
-bool MissingScreens::SpinCanSpin() {
-    return Call(Current().canSpin, "spin rule", LogMissing);
-}
-void MissingScreens::ShowSign() {
-    Call(Current().showSign, "sign-in dialog", LogMissing);
-}
 void MissingScreens::ShowSetting() {
     Call(Current().showSetting, "settings dialog", LogMissing);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// MissingScreens: the calls into screens this game does not have yet: the spin, sign-in, help,
-// settings and rate-us dialogs. A screen, once it exists, installs its handler here at start-up
-// and its callers then call it directly. A call without a handler logs once and does nothing (a
-// query answers "no"); a button that would open a missing screen is hidden (Has...).
+// MissingScreens: the calls into screens this game does not have yet: the help, settings and
+// rate-us dialogs. A screen, once it exists, installs its handler here at start-up and its
+// callers then call it directly. A call without a handler logs once and does nothing (a query
+// answers "no"); a button that would open a missing screen is hidden (Has...).
 
 #include <functional>
 #include <string_view>
@@ -13,9 +13,6 @@ class MissingScreens {
   public:
     struct Handlers {
         std::function<void()> showRateUs;
-        std::function<void()> showSpin;
-        std::function<bool()> canSpin;  // SpinService.CanSpin
-        std::function<void()> showSign;
         std::function<void()> showSetting;  // SettingDialog.Show
         std::function<void()> showHelp;
     };
@@ -25,15 +22,10 @@ class MissingScreens {
 
     // Whether a screen is there to open (its button is shown).
     static bool HasGuide() { return false; }  // the older guide: in no scene of the game
-    static bool HasSpin() { return static_cast<bool>(Set().showSpin); }
-    static bool HasSign() { return static_cast<bool>(Set().showSign); }
     static bool HasSetting() { return static_cast<bool>(Set().showSetting); }
     static bool HasHelp() { return static_cast<bool>(Set().showHelp); }
 
     static void ShowRateUs();
-    static void ShowSpin();
-    static bool SpinCanSpin();
-    static void ShowSign();
     static void ShowSetting();
     static void ShowHelp();
 

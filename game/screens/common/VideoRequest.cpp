@@ -11,8 +11,12 @@ bool VideoRequest::Start(engine::Object* owner, std::function<void()> reward) {
     if (*inFlight_ || !Services::Ad) return false;
     *inFlight_ = true;
     std::shared_ptr<bool> flag = inFlight_;
-    Services::Ad->ShowVideo(std::move(reward), {}, engine::Ref<engine::Object>(owner),
-                            [flag] { *flag = false; });
+    Services::Ad->ShowVideo(
+        [flag, reward = std::move(reward)] {
+            *flag = false;
+            if (reward) reward();
+        },
+        {}, engine::Ref<engine::Object>(owner), [flag] { *flag = false; });
     return true;
 }
 

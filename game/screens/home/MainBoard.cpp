@@ -15,6 +15,8 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/common/MissingScreens.h"
+#include "game/screens/daily/SignDialog.h"
+#include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
@@ -89,9 +91,12 @@ void MainBoard::OnDisable() {
 
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
-        {&spinAnim, MissingScreens::HasSpin()},  {&signBtn, MissingScreens::HasSign()},
-        {&shopBtn, true},                        {&settingBtn, MissingScreens::HasSetting()},
-        {&photoBtn, true}, {&guideBtn, MissingScreens::HasGuide()},
+        {&spinAnim, true},
+        {&signBtn, true},
+        {&shopBtn, true},
+        {&settingBtn, MissingScreens::HasSetting()},
+        {&photoBtn, true},
+        {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -110,7 +115,7 @@ void MainBoard::CheckSpin(bool timeCountEnd) {
         spinsToday = game::Services::Today->GetValue<int>(game::TodayType::SpinCount, 0);
     }
     bool flag = spinsToday < game::MiscConfig::SpinCount;
-    if (!timeCountEnd) flag = flag && MissingScreens::SpinCanSpin();
+    if (!timeCountEnd) flag = flag && game::Services::Spin && game::Services::Spin->CanSpin();
     spinAnimating_ = flag;
     if (spinRedPoint) spinRedPoint->SetActive(flag);
 }
@@ -139,11 +144,11 @@ void MainBoard::OnMenuClick() {
 }
 
 void MainBoard::OnSpinClick() {
-    MissingScreens::ShowSpin();
+    SpinDialog::Show();
 }
 
 void MainBoard::OnSignClick() {
-    MissingScreens::ShowSign();
+    SignDialog::Show();
 }
 
 void MainBoard::GiftOnClick() {

@@ -71,12 +71,13 @@ engine::Node* MenuScene::Build() {
     game::AudioManager* audio = game::AudioManager::Ins();
     if (!audio) audio = game::AudioManager::Create(root);
     // The game's music loops from start-up, at the volume the music player keeps.
-    if (game::AudioPlayer* music = audio->musicPlayer.Get()) music->Play(game::AudioManager::kMusic);
+    if (game::AudioPlayer* music = audio->musicPlayer.Get())
+        music->Play(game::AudioManager::kMusic);
     // On the root, so it is asked after the back controls of every view below it.
     root->AddComponent<MenuBackKey>();
     root->AddComponent<gameclient::NativeBackPress>();
     game::DataController::Instance();
-    game::GameScene::InstallEntryPoints();
+    game::GameScene::Subscribe();
     return root;
 }
 

@@ -2,7 +2,6 @@
 
 #include "client/AdsModule.h"
 #include "client/Client.h"
-#include "client/EventManager.h"
 #include "client/NativeModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -16,6 +15,7 @@
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/LString.h"
 #include "game/screens/menu/MenuScene.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/TimeUtil.h"
 #include "json/JObject.h"
@@ -59,7 +59,8 @@ void ModMenu::OnClientReady() {
 
 void ModMenu::Show() {
     MainBoard::Show();
-    gameclient::EventManager::MainBoardShow.Trigger({});
+    // Through the game's bus, whose listeners (the sign-in) outlive a restarted client.
+    game::GameEvents::Trigger("MainBoardShow");
 }
 
 void ModMenu::CheckUpdateIfNeed() {

@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/screens/board/GameController.h"
 #include "game/screens/board/LevelDialog.h"
+#include "game/screens/board/LoseDialog.h"
+#include "game/screens/board/WinDialog.h"
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/common/MissingScreens.h"
 #include "game/screens/numbers/AudioPath.h"
 #include "game/screens/numbers/Floor.h"
 #include "game/screens/numbers/NCell.h"
 #include "game/screens/numbers/NCellLine.h"
-#include "game/services/EntryPoints.h"
 #include "game/services/Services.h"
 
 namespace game::numbers {
@@ -75,10 +78,9 @@ void Board::Awake() {
 }
 
 void Board::OnEnable() {
-    engine::Ref<Board> self(this);
-    clockListener_ = OnGameTimeChanged.Subscribe([self](float share) {
-        if (!self) return;
-        if (engine::Image* fill = self->clockFill.Get()) fill->SetFillAmount(share);
+    // The listener is this board's while it is enabled (removed in OnDisable).
+    clockListener_ = OnGameTimeChanged.Subscribe([this](float share) {
+        if (engine::Image* fill = clockFill.Get()) fill->SetFillAmount(share);
     });
 }
 
@@ -174,8 +176,8 @@ bool Board::Init(int level) {
     }
     model_ = std::move(model);
     BuildCells();
-    if (engine::Node* root = boardRoot.Get()) root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} *
-                                                                  model_->BoardScale();
+    if (engine::Node* root = boardRoot.Get())
+        root->localScale = engine::Vec3{1.0f, 1.0f, 1.0f} * model_->BoardScale();
     model_->SetView(this);
     if (!model_->DealUntilPair(why)) {
         LogError(level, why + "; the level is lost");
@@ -309,7 +311,7 @@ engine::Routine Board::Clear(CellId a, CellId b) {
     co_await engine::EndOfFrame();
     co_await engine::WaitSeconds(kLineTime);
     if (line) line->Hide();
-    EntryPoints::PlayEffect(AudioPath::NCellClear);
+    AudioManager::PlayEffect(AudioPath::NCellClear);
     for (CellId id : {a, b})
         if (NCell* c = CellAt(id)) c->Vanish();
     co_await engine::WaitSeconds(NCell::kVanishTime);
@@ -332,9 +334,9 @@ void Board::EndLevel(Outcome outcome) {
     clock_ = {};
     if (!model_) return;
     if (outcome == Outcome::Won) {
-        EntryPoints::ShowWinDialog(model_->Stars());
+        WinDialog::Show(model_->Stars());
     } else if (outcome == Outcome::Lost) {
-        EntryPoints::ShowLoseDialog();
+        LoseDialog::Show();
     }
 }
 
@@ -401,6 +403,15 @@ void Board::RemoveCell(CellId id) {
     if (it == f->NCellDics.end()) return;
     if (NCell* c = it->second.Get()) engine::Destroy(c->node());
     f->NCellDics.erase(it);
+}
+
+void Board::DescribeFields(engine::FieldTable<Board>& f) {
+    f.List("Floors", &Board::Floors);
+    f.Ref("nCellLine", &Board::nCellLine);
+    f.Ref("boardRoot", &Board::boardRoot);
+    f.Ref("levelLabel", &Board::levelLabel);
+    f.Ref("clockFill", &Board::clockFill);
+    f.Method("OnHomeClick", &Board::OnHomeClick);
 }
 
 }  // namespace game::numbers

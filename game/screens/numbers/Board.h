@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -56,6 +57,8 @@ class Board : public kitbase::ui::SingleUiBehaviour<Board>,
     static constexpr float kMismatchTime = 0.2f;
     static constexpr float kShuffleTime = 0.8f;
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<Board>& f);
     std::vector<engine::Ref<Floor>> Floors;  // index 0 is the bottom layer
     engine::Ref<NCellLine> nCellLine;
     engine::Ref<engine::Node> boardRoot;  // scaled to the level's extent

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -69,6 +70,11 @@ void NCell::OnPointerUp(engine::PointerEventData&) {
 void NCell::OnDestroy() {
     for (auto& t : pick_) t.Kill(false);
     fly_.Kill(false);
+}
+
+void NCell::DescribeFields(engine::FieldTable<NCell>& f) {
+    f.Ref("numberImg", &NCell::numberImg);
+    f.Ref("light", &NCell::light);
 }
 
 }  // namespace game::numbers

@@ -3,6 +3,7 @@
 // what the rules say: its number picture, lit or dark, picked (raised with its glow) or down,
 // flying in after a deal, vanishing once cleared. A tap (pointer-up) goes to the board.
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ class NCell : public engine::Behaviour,
     static constexpr engine::Color darkColor{130.0f / 255.0f, 130.0f / 255.0f, 130.0f / 255.0f,
                                              1.0f};
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<NCell>& f);
     engine::Ref<engine::Image> numberImg;  // the number picture (and the hit area)
     engine::Ref<engine::Node> light;       // the glow of a picked cell
     int Row = 0, Column = 0;

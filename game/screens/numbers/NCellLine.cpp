@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
 
 namespace game::numbers {
@@ -43,6 +44,11 @@ void NCellLine::Hide() {
 
 bool NCellLine::IsShown() const {
     return node()->ActiveSelf() && !points.empty();
+}
+
+void NCellLine::DescribeFields(engine::FieldTable<NCellLine>& f) {
+    f.List("segments", &NCellLine::segments);
+    f.Float("width", &NCellLine::width);
 }
 
 }  // namespace game::numbers

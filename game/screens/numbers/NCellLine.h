@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -17,6 +18,8 @@ class NCellLine : public engine::Behaviour {
     // Two points closer than this in x or in y are joined straight, else by an L.
     static constexpr float kStraight = 5.0f;
 
+    // The fields and methods its templates may set and bind.
+    static void DescribeFields(engine::FieldTable<NCellLine>& f);
     std::vector<engine::Ref<engine::Image>> segments;  // at least two
     float width = 14.0f;
     std::vector<engine::Vec2> points;

@@ -7,14 +7,15 @@
 #include "client/StatEvent.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 
 namespace game {
 
 namespace {
 std::string Localize(const char* key) { return kitbase::localization::LocalizedUtil::T(key); }
-const PigCongig& Config() { return DataController::Instance()->pigCongig; }
+const PigCongig& Config() { return DataController::Instance()->GetPigCongig(); }
 }  // namespace
 
 void PiggyBankDialog::Show() {
@@ -22,7 +23,7 @@ void PiggyBankDialog::Show() {
     const bool held = data->IsHeld(GateReason::Dialog);
     if (!Open(kPath, kitbase::ui::UIArgs(held))) return;
     data->SetGameStart(false);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
     gameclient::StatEvent::Ad_SavingPig.Trigger(kitbase::json::JObject{{"Open", 1}});
 }
 
@@ -41,7 +42,7 @@ void PiggyBankDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void PiggyBankDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     if (!heldBefore_ && !AnyOpen(this)) DataController::Instance()->SetGameStart(true);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void PiggyBankDialog::ReadCoinNum() {
@@ -86,8 +87,8 @@ void PiggyBankDialog::TakeOut(int button) {
             const int paid = PiggyBank::PayOut(*Services::Common, config, button);
             engine::Log::Info("[Piggy] " + Localize("PIGGYBANKDIALOG_TAKEOUT") + std::to_string(paid) +
                               Localize("PIGGYBANKDIALOG_TAKEOUT_1"));
-            EntryPoints::PlayEffect("Audio/getmoney");
-            EntryPoints::RaiseEvent("ResetPigMoney");
+            AudioManager::PlayEffect("Audio/getmoney");
+            GameEvents::Trigger("ResetPigMoney");
             ReadCoinNum();
             gameclient::StatEvent::Ad_SavingPig.Trigger(kitbase::json::JObject{{"AdReceive", 1}});
             return;

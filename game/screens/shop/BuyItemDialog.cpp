@@ -8,7 +8,7 @@
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/shop/ShopRules.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Item.h"
 #include "game/services/Services.h"
 
@@ -22,7 +22,7 @@ void BuyItemDialog::Show(ItemType type) {
     if (!Open(kPath, kitbase::ui::UIArgs(type, held))) return;
     gameclient::StatEvent::Ad_GetRune.Trigger(kitbase::json::JObject{{"Open", 1}});
     data->SetGameStart(false);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void BuyItemDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -43,7 +43,7 @@ void BuyItemDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void BuyItemDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     if (!heldBefore_ && !AnyOpen(this)) DataController::Instance()->SetGameStart(true);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void BuyItemDialog::OnVideoGetClick() {
@@ -62,7 +62,7 @@ void BuyItemDialog::OnCoinClick() {
     if (IsClosing() || !Services::Common) return;
     if (!ShopRules::Buy(*Services::Common, ItemPrice, _itemType, kCoinAmount)) {
         ui::CommonTip::Show(LocalizedUtil::T("UI_BUYITEMDIALOG_ONCOINCLICK_1"));
-        EntryPoints::PlayEffect("Audio/nomoney");
+        AudioManager::PlayEffect("Audio/nomoney");
         return;
     }
     ui::CommonTip::Show(LocalizedUtil::T("UI_BUYITEMDIALOG_ONCOINCLICK"));

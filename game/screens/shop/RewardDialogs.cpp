@@ -14,7 +14,7 @@
 #include "game/screens/common/MenuStack.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/shop/ShopRules.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 #include "json/JArray.h"
@@ -44,7 +44,7 @@ void HoldingDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void HoldingDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     if (!heldBefore_ && !AnyOpen(this)) DataController::Instance()->SetGameStart(true);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void HoldingDialog::OnCloseClick() {
@@ -55,7 +55,7 @@ void HoldingDialog::OnCloseClick() {
 // --- coins for a video ---
 
 void GetCoinDialog::Show() {
-    if (OpenHolding(kPath)) EntryPoints::PlayEffect("Audio/dialog");
+    if (OpenHolding(kPath)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GetCoinDialog::OnShowArgs(const kitbase::ui::UIArgs&) {
@@ -70,7 +70,7 @@ void GetCoinDialog::DescribeFields(engine::FieldTable<GetCoinDialog>& f) {
 // --- items granted ---
 
 void GetItemDialog::Show(const std::vector<Item>& items) {
-    if (OpenHolding(kPath, items)) EntryPoints::PlayEffect("Audio/dialog");
+    if (OpenHolding(kPath, items)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GetItemDialog::OnShowArgs(const kitbase::ui::UIArgs& args) {
@@ -119,7 +119,7 @@ std::vector<Item> GiftDialog::ReadGifts() {
 }
 
 void GiftDialog::Show() {
-    if (OpenHolding(kPath)) EntryPoints::PlayEffect("Audio/dialog");
+    if (OpenHolding(kPath)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GiftDialog::OnShowArgs(const kitbase::ui::UIArgs&) {
@@ -158,7 +158,7 @@ void GiftDialog::DescribeFields(engine::FieldTable<GiftDialog>& f) {
 // --- the treasure box ---
 
 void ReceiveBoxDialog::Show(int boxLevel) {
-    if (OpenHolding(kPath, boxLevel)) EntryPoints::PlayEffect("Audio/dialog");
+    if (OpenHolding(kPath, boxLevel)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void ReceiveBoxDialog::OnShowArgs(const kitbase::ui::UIArgs& args) {
@@ -173,7 +173,7 @@ void ReceiveBoxDialog::OnReceiveClick() {
     if (PlayerPrefsAES::GetIntOrDefault(kClaimedKey, 0) < boxLevel_) {
         PlayerPrefsAES::SetInt(kClaimedKey, boxLevel_);
         if (Services::Common) Services::Common->ChangeItemAmount(ItemType::Coin, kCoins);
-        EntryPoints::PlayEffect("Audio/getmoney");
+        AudioManager::PlayEffect("Audio/getmoney");
         ui::CommonTip::Show(LocalizedUtil::T("UI_ADBUTTON_ONPOINTERCLICK", kCoins));
     }
     CloseSelf();
@@ -185,7 +185,7 @@ void ReceiveBoxDialog::DescribeFields(engine::FieldTable<ReceiveBoxDialog>& f) {
 }
 
 void FreePropsDialog::Show() {
-    if (OpenHolding(kPath)) EntryPoints::PlayEffect("Audio/dialog");
+    if (OpenHolding(kPath)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void FreePropsDialog::DescribeFields(engine::FieldTable<FreePropsDialog>& f) {

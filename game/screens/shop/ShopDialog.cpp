@@ -9,7 +9,7 @@
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/shop/BuyItemDialog.h"
 #include "game/screens/shop/ShopRules.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void ShopDialog::Show(ItemType type) {
     const bool held = data->IsHeld(GateReason::Dialog);
     if (!Open(kPath, kitbase::ui::UIArgs(type, held))) return;
     data->SetGameStart(false);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void ShopDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -48,7 +48,7 @@ void ShopDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 void ShopDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     if (!heldBefore_ && !AnyOpen(this)) DataController::Instance()->SetGameStart(true);
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void ShopDialog::ReadCoin() {
@@ -72,17 +72,17 @@ void ShopDialog::Buy(size_t index) {
     const int price = DataController::Instance()->GetItemCost(type);
     if (!ShopRules::Buy(*Services::Common, price, type, entry->buyNum)) {
         ui::CommonTip::Show(LocalizedUtil::T("PIGGYBANKDIALOG_TAKEOUT_3"));
-        EntryPoints::PlayEffect("Audio/nomoney");
+        AudioManager::PlayEffect("Audio/nomoney");
         ReadCoin();
         return;
     }
     ui::CommonTip::Show(LocalizedUtil::T("SHOPDIALOG_BUYPORP"));
     itemType = ItemType::None;
     if (type == ItemType::Coin) {
-        EntryPoints::PlayEffect("Audio/getmoney");
+        AudioManager::PlayEffect("Audio/getmoney");
     } else if (const gameclient::StatEvent* stat = BuyStat(type)) {
         DataController* data = DataController::Instance();
-        const int level = data->isingame ? data->PlayedLevel() : 0;
+        const int level = data->IsInGame() ? data->PlayedLevel() : 0;
         stat->Trigger(kitbase::json::JObject{{"LV" + std::to_string(level), 1}});
     }
     ReadCoin();

@@ -6,7 +6,7 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ const gameclient::StatEvent& Stat(bool isSkin) {
 
 void GetThemeDialog::Show(bool isSkin, const ThemeInfo& themeInfo, const SkinInfo& skinInfo) {
     if (!Open(kPath, kitbase::ui::UIArgs(isSkin, themeInfo, skinInfo))) return;
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GetThemeDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -45,7 +45,7 @@ void GetThemeDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
 
 void GetThemeDialog::OnUIClose() {
     LevelDialog::OnUIClose();
-    EntryPoints::PlayEffect("Audio/dialog");
+    AudioManager::PlayEffect("Audio/dialog");
 }
 
 void GetThemeDialog::OnLookVideoClick() {

@@ -6,12 +6,12 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
-#include "game/services/EntryPoints.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
 void ThemeDialog::Show() {
-    if (Open(kPath)) EntryPoints::PlayEffect("Audio/dialog");
+    if (Open(kPath)) AudioManager::PlayEffect("Audio/dialog");
 }
 
 void ThemeDialog::OnUIShow(const kitbase::ui::UIArgs& args) {

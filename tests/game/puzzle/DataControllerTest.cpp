@@ -8,6 +8,7 @@
 
 #include "framework/security/PlayerPrefsAES.h"
 #include "tests/game/puzzle/PuzzleFixture.h"
+#include "tests/game/puzzle/TilePuzzleProbe.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class DataControllerTest : public puzzle_test::PuzzleFixture {
     }
     std::vector<int> Counts() {
         std::vector<int> out;
-        for (const auto& e : Data()->spriteAllocation) out.push_back(e->right);
+        for (const auto& e : Data()->Puzzle().Allocations()) out.push_back(e.count);
         return out;
     }
 };
@@ -49,10 +50,10 @@ TEST_F(DataControllerTest, AllocationCountsAreMultiplesOfThreeSummingToTheTiles)
         const int level = AddLevel(c.tiles, c.pictures);
         ASSERT_TRUE(Data()->InitLevelData(level, true)) << c.tiles << "/" << c.pictures;
         EXPECT_EQ(Counts(), c.counts) << c.tiles << "/" << c.pictures;
-        EXPECT_EQ(Data()->squareLeft, c.tiles);
+        EXPECT_EQ(Data()->Puzzle().SquareLeft(), c.tiles);
         // Distinct pictures, all from the set.
         std::vector<game::Picture> used;
-        for (const auto& e : Data()->spriteAllocation) used.push_back(e->left);
+        for (const auto& e : Data()->Puzzle().Allocations()) used.push_back(e.picture);
         std::sort(used.begin(), used.end());
         EXPECT_EQ(std::unique(used.begin(), used.end()), used.end());
     }
@@ -61,20 +62,20 @@ TEST_F(DataControllerTest, AllocationCountsAreMultiplesOfThreeSummingToTheTiles)
 TEST_F(DataControllerTest, LevelOneIsDealtPictureByPictureInAllocationOrder) {
     ASSERT_TRUE(Data()->InitLevelData(1, true));
     std::vector<game::Picture> order;
-    for (const auto& e : Data()->spriteAllocation) order.push_back(e->left);
-    for (int i = 0; i < 27; ++i) EXPECT_EQ(Data()->GetSpriteInAllocation(), order[i / 3]) << i;
-    EXPECT_EQ(Data()->GetSpriteInAllocation(), nullptr);
+    for (const auto& e : Data()->Puzzle().Allocations()) order.push_back(e.picture);
+    const auto& tiles = Data()->Puzzle().Tiles();
+    ASSERT_EQ(tiles.size(), 27u);
+    for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i].picture, order[i / 3]) << i;
 }
 
 TEST_F(DataControllerTest, OtherLevelsDealEveryPictureItsCount) {
     ASSERT_TRUE(Data()->InitLevelData(2, true));
     std::map<game::Picture, int> dealt;
-    for (int i = 0; i < 12; ++i) {
-        game::Picture p = Data()->GetSpriteInAllocation();
-        ASSERT_NE(p, nullptr);
-        ++dealt[p];
+    for (const auto& t : Data()->Puzzle().Tiles()) {
+        ASSERT_NE(t.picture, nullptr);
+        ++dealt[t.picture];
     }
-    EXPECT_EQ(Data()->GetSpriteInAllocation(), nullptr);
+    EXPECT_EQ(Data()->Puzzle().Tiles().size(), 12u);
     EXPECT_EQ(dealt.size(), 4u);
     for (const auto& [p, n] : dealt) EXPECT_EQ(n, 3);
 }
@@ -86,7 +87,7 @@ TEST_F(DataControllerTest, LevelsThatCannotBeDealtFullyRefuseToStart) {
     const int tooMany = AddLevel(39, 13);  // the largest set has 12
     for (int level : {noPictures, notTriples, wrongCount, tooMany}) {
         EXPECT_FALSE(Data()->InitLevelData(level, true)) << level;
-        EXPECT_EQ(Data()->levelData, nullptr);
+        EXPECT_EQ(Data()->Puzzle().LevelData(), nullptr);
         EXPECT_FALSE(Data()->IsGameStart());
     }
     EXPECT_FALSE(Data()->InitLevelData(1, false));  // not a new game: nothing happens
@@ -94,17 +95,17 @@ TEST_F(DataControllerTest, LevelsThatCannotBeDealtFullyRefuseToStart) {
 
 TEST_F(DataControllerTest, ASetTooSmallForTheLevelFallsBackToSetZero) {
     Data()->ChangeSquareIndex(2);  // two pictures; level 1 wants nine
-    ASSERT_EQ(Data()->spritesInLevel.size(), 2u);
+    ASSERT_EQ(Data()->SpritesInLevel().size(), 2u);
     ASSERT_TRUE(StartLevel(1));
-    EXPECT_EQ(Data()->spritesInLevel.size(), 12u);
-    EXPECT_EQ(Data()->spritesInLevel[0]->atlas, "Atlas/SquareSprite_0");
-    for (const auto& [key, ref] : Data()->cells.Entries()) EXPECT_NE(ref->GetSprite(), nullptr);
+    EXPECT_EQ(Data()->SpritesInLevel().size(), 12u);
+    EXPECT_EQ(Data()->SpritesInLevel()[0]->atlas, "Atlas/SquareSprite_0");
+    for (const auto& [key, ref] : Data()->Cells().Entries()) EXPECT_NE(ref->GetSprite(), nullptr);
 }
 
 TEST_F(DataControllerTest, ALevelBeyondTheTablePlaysTheLastOne) {
     ASSERT_TRUE(Data()->InitLevelData(4, true));  // "next" after the last of three
     EXPECT_EQ(Data()->PlayedLevel(), 3);
-    EXPECT_EQ(Data()->levelData->TheLevel(), 3);
+    EXPECT_EQ(Data()->Puzzle().LevelData()->TheLevel(), 3);
     ASSERT_TRUE(Data()->InitLevelData(0, true));
     EXPECT_EQ(Data()->PlayedLevel(), 1);
 }
@@ -113,21 +114,21 @@ TEST_F(DataControllerTest, ClockRunsOnlyWhileTheGameStartsAndStaysWithinBounds) 
     ASSERT_TRUE(StartLevel(1));
     Data()->HoldGame(GateReason::Dialog);
     Step(1.0f);
-    EXPECT_FLOAT_EQ(Data()->time, 100.0f);
+    EXPECT_FLOAT_EQ(Data()->Puzzle().Time(), 100.0f);
     Data()->ReleaseGame(GateReason::Dialog);
     Step(2.0f);
-    EXPECT_NEAR(Data()->time, 98.0f, 0.05f);
-    EXPECT_NEAR(Data()->Gametime, 2.0f, 0.05f);
+    EXPECT_NEAR(Data()->Puzzle().Time(), 98.0f, 0.05f);
+    EXPECT_NEAR(Data()->Gametime(), 2.0f, 0.05f);
     Data()->AddTime();
-    EXPECT_LE(Data()->time, 100.0f);
-    EXPECT_GE(Data()->time, 100.0f - 0.05f);
-    Data()->time = 0.5f;
+    EXPECT_LE(Data()->Puzzle().Time(), 100.0f);
+    EXPECT_GE(Data()->Puzzle().Time(), 100.0f - 0.05f);
+    game::TilePuzzleProbe::SetTime(Data()->Puzzle(), 0.5f);
     Step(2.0f);
-    EXPECT_FLOAT_EQ(Data()->time, 0.0f);
+    EXPECT_FLOAT_EQ(Data()->Puzzle().Time(), 0.0f);
     EXPECT_FLOAT_EQ(Data()->GetTimePer(), 0.0f);
-    Data()->time = 99.0f;
+    game::TilePuzzleProbe::SetTime(Data()->Puzzle(), 99.0f);
     Data()->AddTime();
-    EXPECT_FLOAT_EQ(Data()->time, 100.0f);
+    EXPECT_FLOAT_EQ(Data()->Puzzle().Time(), 100.0f);
 }
 
 TEST_F(DataControllerTest, TimersNeverStartTheGameUnderAnotherReason) {
@@ -153,7 +154,7 @@ TEST_F(DataControllerTest, ShuffleKeepsTheBoardsPictureMultisetAndTheTray) {
     Settle();
     auto boardPictures = [this] {
         std::map<game::Picture, int> m;
-        for (const auto& [key, ref] : Data()->cells.Entries())
+        for (const auto& [key, ref] : Data()->Cells().Entries())
             if (ref->node()->ActiveSelf()) ++m[ref->GetSprite()];
         return m;
     };
@@ -179,7 +180,7 @@ TEST_F(DataControllerTest, EvaluateLevelSteps) {
 
 TEST_F(DataControllerTest, PlayCountersPersistWithDefaultsWhenAbsent) {
     EXPECT_EQ(Data()->EvaluateLevel, 6);
-    EXPECT_EQ(Data()->squareIndex, 0);
+    EXPECT_EQ(Data()->SquareIndex(), 0);
     EXPECT_FALSE(Data()->IsEvaluate);
     Data()->ChangeSquareIndex(1);
     Data()->ChangeSceneIndex(1);
@@ -196,15 +197,15 @@ TEST_F(DataControllerTest, PlayCountersPersistWithDefaultsWhenAbsent) {
     EXPECT_EQ(PlayerPrefsAES::GetInt("DataController_strEvaluateLevel", 0), 46);
     EXPECT_EQ(Data()->GetItemCost(game::ItemType::Tips), 120);
     EXPECT_EQ(Data()->GetItemCost(game::ItemType::Coin), 0);
-    EXPECT_EQ(Data()->pigCongig.Level2, 500);
+    EXPECT_EQ(Data()->GetPigCongig().Level2, 500);
 }
 
 TEST_F(DataControllerTest, MissingSetsAndThemesAreIgnored) {
     Data()->ChangeSquareIndex(7);
-    EXPECT_EQ(Data()->squareIndex, 0);
-    EXPECT_EQ(Data()->spritesInLevel.size(), 12u);
+    EXPECT_EQ(Data()->SquareIndex(), 0);
+    EXPECT_EQ(Data()->SpritesInLevel().size(), 12u);
     Data()->ChangeSceneIndex(5);
-    EXPECT_EQ(Data()->sceneIndex, 0);
+    EXPECT_EQ(Data()->SceneIndex(), 0);
     EXPECT_TRUE(events.empty());
     Data()->ChangeSceneIndex(1);
     EXPECT_EQ(Data()->GetSceneImage(), "Theme/i_skin_1");
@@ -218,7 +219,7 @@ TEST_F(DataControllerTest, SwitchingSetsRepicksBoardAndTrayByName) {
     Data()->ChangeSquareIndex(1);
     EXPECT_EQ(SlotCell(0)->GetSprite()->atlas, "Atlas/SquareSprite_1");
     EXPECT_EQ(SlotCell(0)->GetSprite()->name, trayName);
-    for (const auto& [key, ref] : Data()->cells.Entries())
+    for (const auto& [key, ref] : Data()->Cells().Entries())
         EXPECT_EQ(ref->GetSprite()->atlas, "Atlas/SquareSprite_1");
 }
 
@@ -226,7 +227,7 @@ TEST_F(DataControllerTest, ASecondCellForOneTripletIsRefused) {
     ASSERT_TRUE(StartLevel(1));
     auto* extra = engine::Node::Create("x")->AddComponent<game::SquareCell>();
     EXPECT_FALSE(Data()->RegisterCell(0, 0, 1, extra));
-    EXPECT_NE(Data()->cells.Find(0, 0, 1), extra);
+    EXPECT_NE(Data()->Cells().Find(0, 0, 1), extra);
 }
 
 }  // namespace

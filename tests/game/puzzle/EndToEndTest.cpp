@@ -14,7 +14,7 @@ class EndToEndTest : public puzzle_test::PuzzleFixture {
   protected:
     std::vector<SquareCell*> LitTiles() {
         std::vector<SquareCell*> out;
-        for (const auto& [key, ref] : Data()->cells.Entries()) {
+        for (const auto& [key, ref] : Data()->Cells().Entries()) {
             SquareCell* c = ref.Get();
             if (c->node()->ActiveSelf() && !c->IsReturning() && c->IsLit()) out.push_back(c);
         }
@@ -22,7 +22,7 @@ class EndToEndTest : public puzzle_test::PuzzleFixture {
     }
     std::map<game::Picture, int> InTray() {
         std::map<game::Picture, int> m;
-        for (int i = 0; i < Data()->eliminateAreaLength; ++i)
+        for (int i = 0; i < Data()->Puzzle().TrayLength(); ++i)
             if (SquareCell* c = SlotCell(i)) ++m[c->GetSprite()];
         return m;
     }
@@ -70,7 +70,7 @@ class EndToEndTest : public puzzle_test::PuzzleFixture {
 TEST_F(EndToEndTest, ALevelIsWonByTappingTiles) {
     ASSERT_TRUE(StartLevel(3));
     int taps = 0;
-    for (int round = 0; Data()->squareLeft > 0 && round < 200; ++round) {
+    for (int round = 0; Data()->Puzzle().SquareLeft() > 0 && round < 200; ++round) {
         SquareCell* c = Choose();
         if (!c) {  // every tile left is in the tray: let them land
             Settle();
@@ -82,38 +82,38 @@ TEST_F(EndToEndTest, ALevelIsWonByTappingTiles) {
     }
     Settle();
     EXPECT_EQ(taps, 15);
-    EXPECT_EQ(Data()->squareLeft, 0);
-    EXPECT_EQ(Data()->failTimes, 0);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 0);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 0);
     EXPECT_EQ(wins.size(), 1u);
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
-    EXPECT_GT(Data()->Gametime, 1.0f);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
+    EXPECT_GT(Data()->Gametime(), 1.0f);
 }
 
 TEST_F(EndToEndTest, ALevelIsFailedTwiceWithARevivalBetween) {
     bool reviveShown = false;
-    game::EntryPoints::Set().showReviveDialog = [&] {
-        ++revives;
+    Data()->Puzzle().Events().Subscribe([&](const game::PuzzleOutcome& o) {
+        if (o.kind != game::PuzzleOutcome::Kind::Failed || o.failTimes != 1) return;
         reviveShown = true;
         Data()->SetGameStart(false);  // what the dialog does when it opens
-    };
+    });
     ASSERT_TRUE(StartLevel(1));
     FillTrayUntil([&] { return reviveShown; });
     if (HasFatalFailure()) return;
     Settle();
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 7);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 7);
     EXPECT_FALSE(Data()->IsGameStart());
     // The revive: the board takes back the three right-most tiles, the dialog closes.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tray()->RevokeLast());
     Data()->SetGameStart(true);
     Settle();
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 4);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 4);
     FillTrayUntil([&] { return losses != 0; });
     if (HasFatalFailure()) return;
     Settle();
-    EXPECT_EQ(Data()->failTimes, 2);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 2);
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(losses, 1);
-    EXPECT_EQ(Data()->squareLeft, 27);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 27);
     EXPECT_TRUE(wins.empty());
 }
 

@@ -21,10 +21,10 @@ class HintTest : public puzzle_test::PuzzleFixture {
             pictures_.push_back(std::make_shared<const game::TilePicture>(
                 game::TilePicture{"test", "t" + std::to_string(i), i}));
         int filler = 10;
-        for (const auto& [key, ref] : Data()->cells.Entries()) {
+        for (const auto& [key, ref] : Data()->Cells().Entries()) {
             auto it = painted.find({key.one, key.two, key.three});
-            ref->SetSprite(
-                pictures_[static_cast<size_t>(it == painted.end() ? filler++ : it->second)]);
+            Repaint(ref.Get(),
+                    pictures_[static_cast<size_t>(it == painted.end() ? filler++ : it->second)]);
         }
     }
     bool Taken(int x, int y, int layer) { return !Cell(x, y, layer)->node()->ActiveSelf(); }
@@ -46,7 +46,7 @@ TEST_F(HintTest, EmptyTrayTakesALitTripleInReverseListOrder) {
     EXPECT_EQ(SlotCell(1)->x, 7);
     EXPECT_EQ(SlotCell(2)->x, 1);
     Settle();
-    EXPECT_EQ(Data()->squareLeft, 24);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 24);
 }
 
 TEST_F(HintTest, EmptyTrayTopsALitPairUpWithAGreyTile) {
@@ -65,7 +65,7 @@ TEST_F(HintTest, TwoEqualTilesAtTheRightTakeOneMorePreferringALitOne) {
     ASSERT_TRUE(Data()->SearchThree4Eliminate());
     EXPECT_TRUE(Taken(3, 3, 2));
     EXPECT_FALSE(Taken(3, 4, 1));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 3);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 3);
 }
 
 TEST_F(HintTest, OneTileWithRoomTakesTwoOfItsPicture) {
@@ -86,7 +86,7 @@ TEST_F(HintTest, AlmostFullTrayLooksForAPairFurtherLeft) {
               {{5, 0, 1}, 6},
               {{8, 2, 1}, 2}});
     for (int x = 0; x < 6; ++x) ASSERT_TRUE(Cell(x, 0, 1)->OnPointClick());
-    ASSERT_EQ(Data()->eliminateAreaOccupation, 6);
+    ASSERT_EQ(Data()->Puzzle().Occupation(), 6);
     ASSERT_TRUE(Data()->SearchThree4Eliminate());
     EXPECT_TRUE(Taken(8, 2, 1));
     EXPECT_EQ(TrayPicture(2), 2);
@@ -111,9 +111,9 @@ TEST_F(HintTest, NoMoveAnswersFalseAndTakesNothing) {
         Paint(1, painted);
         for (size_t i = 0; i < c.trayPictures.size(); ++i)
             ASSERT_TRUE(Cell(static_cast<int>(i), 0, 1)->OnPointClick()) << c.name;
-        const int before = Data()->eliminateAreaOccupation;
+        const int before = Data()->Puzzle().Occupation();
         EXPECT_FALSE(Data()->SearchThree4Eliminate()) << c.name;
-        EXPECT_EQ(Data()->eliminateAreaOccupation, before) << c.name;
+        EXPECT_EQ(Data()->Puzzle().Occupation(), before) << c.name;
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(HintTest, WhileTheGameWaitsToStartTheHintSpendsNothing) {
     Data()->HoldGame(game::GateReason::Starting);
     EXPECT_FALSE(Data()->SearchThree4Eliminate());
     EXPECT_FALSE(Taken(1, 0, 1));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
 }
 
 TEST_F(HintTest, ATileFlyingBackIsNotOffered) {
@@ -145,7 +145,7 @@ TEST_F(HintTest, AGreyTileTakenByTheHintComesBackLitOnceItsCovererIsGone) {
     for (auto [x, y] : {std::pair{3, 3}, {3, 4}, {4, 3}})
         ASSERT_TRUE(Cell(x, y, 2)->OnPointClick());
     Settle();
-    ASSERT_EQ(Data()->eliminateAreaOccupation, 2);  // the Y triple vanished
+    ASSERT_EQ(Data()->Puzzle().Occupation(), 2);  // the Y triple vanished
     ASSERT_TRUE(Tray()->Revoke());
     Settle();
     SquareCell* back = Cell(3, 3, 1);

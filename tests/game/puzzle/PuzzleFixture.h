@@ -1,7 +1,7 @@
 #pragma once
 // A headless puzzle for tests: a temporary assets root with small picture sets, themes and
-// tables, a temporary preferences store, a seeded random source, recorders on the result
-// entry points, and a code-built board on which a level is dealt and started.
+// tables, a temporary preferences store, a seeded random source, recorders of the puzzle's
+// outcomes and the game events, and a code-built board on which a level is dealt and started.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "game/puzzle/SquareCell.h"
 #include "game/puzzle/SquareConfig.h"
 #include "game/puzzle/StoreCellController.h"
-#include "game/services/EntryPoints.h"
+#include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "tests/support/TempFolder.h"
 
@@ -83,18 +83,21 @@ class PuzzleFixture : public ::testing::Test {
         engine::Random::Seed(7);
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::EntryPoints::Reset();
-        auto& on = game::EntryPoints::Set();
-        on.showWinDialog = [this](int star) { wins.push_back(star); };
-        on.showReviveDialog = [this] { ++revives; };
-        on.showLoseDialog = [this] { ++losses; };
-        on.raiseEvent = [this](std::string_view name) { events.emplace_back(name); };
+        game::GameEvents::Reset();
+        for (const char* name : {"SquareClick", "SceneChange", "AddPigMoney"}) {
+            game::GameEvents::Register(name, [this, name] { events.emplace_back(name); });
+        }
+        Data()->Puzzle().Events().Subscribe([this](const game::PuzzleOutcome& o) {
+            if (o.kind == game::PuzzleOutcome::Kind::Won) wins.push_back(o.stars);
+            if (o.kind == game::PuzzleOutcome::Kind::Failed && o.failTimes == 1) ++revives;
+            if (o.kind == game::PuzzleOutcome::Kind::Failed && o.failTimes == 2) ++losses;
+        });
     }
     void TearDown() override {
         engine::Engine::Shutdown();
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::EntryPoints::Reset();
+        game::GameEvents::Reset();
         engine::Prefs::Close();
         engine::Assets::SetRoot({});
         engine::Resources::ClearCache();
@@ -107,21 +110,22 @@ class PuzzleFixture : public ::testing::Test {
     // Deals the level on a new code-built board and lets play start.
     bool StartLevel(int level) {
         if (!board_) board_ = game::CodeBoard::Create();
-        if (!Data()->InitLevelData(level, true)) return false;
-        Data()->isingame = true;
-        board_->GenCells();
-        Data()->ReleaseGame(game::GateReason::Starting);
-        return true;
+        return board_->StartLevel(level);
     }
     game::StoreCellController* Tray() { return board_->Tray(); }
-    game::SquareCell* Cell(int x, int y, int layer) { return Data()->cells.Find(x, y, layer); }
-    const game::Picture& Pic(int i) { return Data()->spritesInLevel[static_cast<size_t>(i)]; }
+    game::SquareCell* Cell(int x, int y, int layer) { return Data()->Cells().Find(x, y, layer); }
+    const game::Picture& Pic(int i) { return Data()->SpritesInLevel()[static_cast<size_t>(i)]; }
+    // Gives a dealt tile another picture, in the puzzle and on its view.
+    void Repaint(game::SquareCell* c, const game::Picture& p) {
+        Data()->Puzzle().SetPicture(c->Tile(), p);
+        c->SetSprite(p);
+    }
     game::SquareCell* SlotCell(int i) { return Tray()->Slot(i); }
 
     // The pictures of the tray's slots as picture indices, -1 for an empty slot.
     std::vector<int> TrayPictures() {
         std::vector<int> out;
-        for (int i = 0; i < Data()->eliminateAreaLength; ++i) {
+        for (int i = 0; i < Data()->Puzzle().TrayLength(); ++i) {
             game::SquareCell* c = SlotCell(i);
             out.push_back(c && c->GetSprite() ? c->GetSprite()->index : -1);
         }

@@ -41,7 +41,7 @@ class SoakTest : public puzzle_test::PuzzleFixture {
 
     std::vector<SquareCell*> OnBoard() {
         std::vector<SquareCell*> out;
-        for (const auto& [key, ref] : Data()->cells.Entries())
+        for (const auto& [key, ref] : Data()->Cells().Entries())
             if (ref && ref->node()->ActiveSelf()) out.push_back(ref.Get());
         return out;
     }
@@ -51,7 +51,7 @@ class SoakTest : public puzzle_test::PuzzleFixture {
         auto* d = Data();
         int occupied = 0;
         bool gap = false;
-        for (int i = 0; i < d->eliminateAreaLength; ++i) {
+        for (int i = 0; i < d->Puzzle().TrayLength(); ++i) {
             if (SlotCell(i)) {
                 ++occupied;
                 EXPECT_FALSE(gap) << where << ": slot " << i << " stands after a gap";
@@ -59,15 +59,15 @@ class SoakTest : public puzzle_test::PuzzleFixture {
                 gap = true;
             }
         }
-        EXPECT_EQ(d->eliminateAreaOccupation, occupied) << where;
+        EXPECT_EQ(d->Puzzle().Occupation(), occupied) << where;
         std::map<game::Picture, int> pictures;
         int board = 0;
-        for (const auto& entry : d->cells.Entries()) {
+        for (const auto& entry : d->Cells().Entries()) {
             const auto& key = entry.first;
             SquareCell* c = entry.second.Get();
             ASSERT_NE(c, nullptr) << where;
-            const bool inModel = d->levelData->Levels().size() > 0 && [&] {
-                for (const auto& f : d->levelData->Levels())
+            const bool inModel = d->Puzzle().LevelData()->Levels().size() > 0 && [&] {
+                for (const auto& f : d->Puzzle().LevelData()->Levels())
                     if (f->level == key.three) return f->IsHearACell(key.one, key.two);
                 return false;
             }();
@@ -82,9 +82,18 @@ class SoakTest : public puzzle_test::PuzzleFixture {
                 ++pictures[c->GetSprite()];
             }
         }
-        for (int i = 0; i < d->eliminateAreaLength; ++i)
+        for (int i = 0; i < d->Puzzle().TrayLength(); ++i)
             if (SquareCell* c = SlotCell(i)) ++pictures[c->GetSprite()];
-        EXPECT_EQ(d->squareLeft, board + occupied) << where;
+        // The views show the puzzle: the tray's tiles in its slots, every picture as dealt.
+        for (int i = 0; i < game::TilePuzzle::kSlots; ++i) {
+            SquareCell* c = SlotCell(i);
+            EXPECT_EQ(c ? c->Tile() : -1, d->Puzzle().SlotTile(i)) << where << ": slot " << i;
+            if (c) EXPECT_EQ(c->GetSprite(), d->Puzzle().TileOf(c->Tile()).picture) << where;
+        }
+        for (SquareCell* c : OnBoard()) {
+            EXPECT_EQ(c->GetSprite(), d->Puzzle().TileOf(c->Tile()).picture) << where;
+        }
+        EXPECT_EQ(d->Puzzle().SquareLeft(), board + occupied) << where;
         for (const auto& [p, n] : pictures)
             EXPECT_EQ(n % 3, 0) << where << ": picture " << (p ? p->name : "none") << " has " << n;
     }
@@ -92,7 +101,7 @@ class SoakTest : public puzzle_test::PuzzleFixture {
     // Once everything has landed: a standing tile is lit exactly when nothing covers it.
     void CheckSettled(const std::string& where) {
         for (SquareCell* c : OnBoard()) {
-            const bool covered = Data()->levelData->IsCellCovered(c->x, c->y, c->level);
+            const bool covered = Data()->Puzzle().LevelData()->IsCellCovered(c->x, c->y, c->level);
             EXPECT_EQ(c->IsLit(), !covered)
                 << where << ": tile " << c->x << "," << c->y << "," << c->level;
             EXPECT_EQ(c->IsRaycastOn(), !covered) << where;
@@ -128,7 +137,7 @@ TEST_F(SoakTest, RandomPlayKeepsBoardModelAndTrayConsistent) {
                     auto board = OnBoard();
                     std::vector<SquareCell*> wanted;
                     for (SquareCell* t : board)
-                        for (int i = 0; i < Data()->eliminateAreaLength; ++i)
+                        for (int i = 0; i < Data()->Puzzle().TrayLength(); ++i)
                             if (SlotCell(i) && SlotCell(i)->GetSprite() == t->GetSprite())
                                 wanted.push_back(t);
                     auto& from = !wanted.empty() && Pick(2) == 0 ? wanted : board;
@@ -142,7 +151,7 @@ TEST_F(SoakTest, RandomPlayKeepsBoardModelAndTrayConsistent) {
                 } else if (roll < 88) {
                     Data()->ResetAllSprite();
                 } else if (roll < 89) {
-                    Data()->eliminateAreaLength = 8;
+                    Data()->Puzzle().OpenExtraSlot();
                 }
                 if (revives > revived) {  // the revive dialog's offer, taken once
                     revived = revives;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/puzzle/PuzzleFixture.h"
+#include "tests/game/puzzle/TilePuzzleProbe.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class TrayTest : public puzzle_test::PuzzleFixture {
     SquareCell* Tap(int p) {
         SquareCell* c = Cell(next_ % 9, next_ / 9, 1);
         ++next_;
-        c->SetSprite(Pic(p));
+        Repaint(c, Pic(p));
         taken_.push_back(c);
         EXPECT_TRUE(c->OnPointClick()) << "picture " << p;
         return c;
@@ -29,7 +30,7 @@ class TrayTest : public puzzle_test::PuzzleFixture {
     }
     std::vector<int> Expect(std::initializer_list<int> pictures) {
         std::vector<int> v(pictures);
-        v.resize(static_cast<size_t>(Data()->eliminateAreaLength), -1);
+        v.resize(static_cast<size_t>(Data()->Puzzle().TrayLength()), -1);
         return v;
     }
 
@@ -42,7 +43,7 @@ TEST_F(TrayTest, ANewTileGoesRightOfItsPictureAndShiftsTheRest) {
     Settle();
     Tap(0);
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 1}));  // A B + A: at once, before any landing
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 3);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 3);
     Tap(2);
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 1, 2}));  // a new picture: first empty slot
     Settle();
@@ -55,12 +56,12 @@ TEST_F(TrayTest, ATripleVanishesWhenItsThirdTileLands) {
     Tap(0);
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 0, 1}));
     Step(0.25f);
-    EXPECT_EQ(Data()->squareLeft, 27);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 27);
     Step(0.1f);
-    EXPECT_EQ(Data()->squareLeft, 24);
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 1);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 24);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 1);
     EXPECT_EQ(TrayPictures(), Expect({1}));  // B slides to slot 0
-    EXPECT_GT(Data()->time, 99.0f);
+    EXPECT_GT(Data()->Puzzle().Time(), 99.0f);
     Settle();
     EXPECT_EQ(SlotCell(0)->node()->Parent(), Tray()->cells[0].Get());
 }
@@ -74,7 +75,7 @@ TEST_F(TrayTest, SevenDistinctPicturesFailOnceForReviveThenLose) {
     EXPECT_FALSE(Cell(8, 2, 1)->OnPointClick());  // a full tray takes nothing
     EXPECT_TRUE(Cell(8, 2, 1)->node()->ActiveSelf());
     Settle();
-    EXPECT_EQ(Data()->failTimes, 1);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 1);
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(losses, 0);
 
@@ -90,35 +91,35 @@ TEST_F(TrayTest, SevenDistinctPicturesFailOnceForReviveThenLose) {
         SquareCell* back = taken_[static_cast<size_t>(i)];
         EXPECT_FALSE(back->IsReturning());
         EXPECT_TRUE(back->IsLit());
-        EXPECT_TRUE(Data()->levelData->Levels()[0]->IsHearACell(back->x, back->y));
+        EXPECT_TRUE(Data()->Puzzle().LevelData()->Levels()[0]->IsHearACell(back->x, back->y));
     }
-    EXPECT_EQ(Data()->squareLeft, 27);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 27);
 
     TapAll({7, 8});
     Settle();
     Tap(9);
     Settle();
-    EXPECT_EQ(Data()->failTimes, 2);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 2);
     EXPECT_EQ(losses, 1);
 }
 
 TEST_F(TrayTest, WithEightSlotsFailureNeedsEight) {
-    Data()->eliminateAreaLength = 8;
+    Data()->Puzzle().OpenExtraSlot();
     TapAll({0, 1, 2, 3, 4, 5, 6});
     Settle();
-    EXPECT_EQ(Data()->failTimes, 0);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 0);
     Tap(7);
     Settle();
-    EXPECT_EQ(Data()->failTimes, 1);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 1);
 }
 
 TEST_F(TrayTest, TheExtraSlotOpenedWhileTheSeventhTileFliesPreventsTheFailure) {
     TapAll({0, 1, 2, 3, 4, 5});
     Settle();
     Tap(6);
-    Data()->eliminateAreaLength = 8;
+    Data()->Puzzle().OpenExtraSlot();
     Settle();
-    EXPECT_EQ(Data()->failTimes, 0);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 0);
     EXPECT_TRUE(Tray()->CanReceive());
 }
 
@@ -128,7 +129,7 @@ TEST_F(TrayTest, AFullTrayWhoseSeventhTileCompletesATripleDoesNotFail) {
     Tap(0);
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 0, 1, 2, 3, 4}));
     Settle();
-    EXPECT_EQ(Data()->failTimes, 0);
+    EXPECT_EQ(Data()->Puzzle().FailTimes(), 0);
     EXPECT_EQ(revives, 0);
     EXPECT_EQ(TrayPictures(), Expect({1, 2, 3, 4}));
 }
@@ -136,12 +137,55 @@ TEST_F(TrayTest, AFullTrayWhoseSeventhTileCompletesATripleDoesNotFail) {
 TEST_F(TrayTest, TheLastTripleWinsWhileOtherTilesStayInTheTray) {
     Tap(1);
     Settle();
-    Data()->squareLeft = 3;
+    game::TilePuzzleProbe::SetSquareLeft(Data()->Puzzle(), 3);
     TapAll({0, 0, 0});
     Settle();
-    EXPECT_EQ(Data()->squareLeft, 0);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 0);
     EXPECT_EQ(wins, (std::vector<int>{0}));
     EXPECT_EQ(TrayPictures(), Expect({1}));
+}
+
+// What the board does with a win: the result waits until the last triple has popped.
+TEST_F(TrayTest, WorkAfterTheWinningTripleWaitsForItsPop) {
+    std::vector<engine::Node*> popping;
+    bool shown = false;
+    Data()->Puzzle().Events().Subscribe([&](const game::PuzzleOutcome& o) {
+        if (o.kind != game::PuzzleOutcome::Kind::Won) return;
+        EXPECT_FALSE(Data()->IsGameStart());  // no tap after the decision
+        Tray()->AfterPop([&] {
+            shown = true;
+            for (engine::Node* n : popping) EXPECT_FALSE(n->ActiveSelf());  // back in the pool
+        });
+    });
+    game::TilePuzzleProbe::SetSquareLeft(Data()->Puzzle(), 3);
+    TapAll({0, 0, 0});
+    for (int i = 0; i < 3; ++i) popping.push_back(SlotCell(i)->node());
+    Step(0.35f);
+    EXPECT_EQ(wins.size(), 1u);  // decided when the third tile landed
+    EXPECT_FALSE(shown);         // its pop still plays
+    Step(0.25f);
+    EXPECT_TRUE(shown);
+    bool now = false;
+    Tray()->AfterPop([&] { now = true; });  // nothing popping: at once
+    EXPECT_TRUE(now);
+}
+
+// A window resize moves the tray while tiles fly and slide: they arrive where the slot is now.
+TEST_F(TrayTest, FlightsLandWhereTheirSlotIsWhenTheyArrive) {
+    TapAll({0, 1});
+    Step(0.1f);
+    Tap(0);  // slot 1; the B shifts to slot 2
+    Step(0.1f);
+    engine::Node* bar = Tray()->node();
+    bar->anchoredPosition = {bar->anchoredPosition.x + 150.0f, bar->anchoredPosition.y - 80.0f};
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* anchor = Tray()->cells[static_cast<size_t>(i)].Get();
+        const engine::Vec2 centre = anchor->TransformPoint(anchor->GetRect().Center());
+        const engine::Vec2 at = SlotCell(i)->node()->WorldPosition();
+        EXPECT_NEAR(at.x, centre.x, 0.5f) << "slot " << i;
+        EXPECT_NEAR(at.y, centre.y, 0.5f) << "slot " << i;
+    }
 }
 
 TEST_F(TrayTest, TwoTapsFiftyMillisecondsApartLandEachCheckOnce) {
@@ -153,9 +197,9 @@ TEST_F(TrayTest, TwoTapsFiftyMillisecondsApartLandEachCheckOnce) {
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 1, 1, 1}));
     Settle();
     // The shifted tile kept its landing check: the three B vanished, once.
-    EXPECT_EQ(Data()->squareLeft, 24);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 24);
     EXPECT_EQ(TrayPictures(), Expect({0, 0}));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 2);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 2);
 }
 
 TEST_F(TrayTest, UndoSendsTheTilePlacedLastBackToItsOwnCellLastInFirstOut) {
@@ -166,7 +210,7 @@ TEST_F(TrayTest, UndoSendsTheTilePlacedLastBackToItsOwnCellLastInFirstOut) {
     EXPECT_EQ(TrayPictures(), Expect({0, 0, 1}));
     ASSERT_TRUE(Tray()->Revoke());
     EXPECT_EQ(TrayPictures(), Expect({0, 1}));  // the gap closed at once
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 2);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 2);
     EXPECT_TRUE(a2->node()->ActiveSelf());
     EXPECT_TRUE(a2->IsReturning());
     EXPECT_FALSE(a2->OnPointClick());  // cannot be taken while it flies back
@@ -174,8 +218,8 @@ TEST_F(TrayTest, UndoSendsTheTilePlacedLastBackToItsOwnCellLastInFirstOut) {
     EXPECT_FALSE(a2->IsReturning());
     EXPECT_TRUE(a2->IsLit());
     EXPECT_EQ(a2->GetSprite(), Pic(0));
-    EXPECT_TRUE(Data()->levelData->Levels()[0]->IsHearACell(a2->x, a2->y));
-    EXPECT_EQ(Data()->squareLeft, 27);
+    EXPECT_TRUE(Data()->Puzzle().LevelData()->Levels()[0]->IsHearACell(a2->x, a2->y));
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 27);
 
     ASSERT_TRUE(Tray()->Revoke());
     Settle();
@@ -193,7 +237,7 @@ TEST_F(TrayTest, UndoOfATileStillFlyingInSkipsItsLandingCheck) {
     Tap(0);
     ASSERT_TRUE(Tray()->Revoke());
     Settle();
-    EXPECT_EQ(Data()->squareLeft, 27);
+    EXPECT_EQ(Data()->Puzzle().SquareLeft(), 27);
     EXPECT_EQ(TrayPictures(), Expect({0, 0}));
 }
 
@@ -202,7 +246,7 @@ TEST_F(TrayTest, TapsWaitForTheGameToStart) {
     SquareCell* c = Cell(0, 0, 1);
     EXPECT_FALSE(c->OnPointClick());
     EXPECT_TRUE(c->node()->ActiveSelf());
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
     Data()->SetGameStart(true);
     EXPECT_TRUE(c->OnPointClick());
     EXPECT_FALSE(c->node()->ActiveSelf());
@@ -237,9 +281,9 @@ TEST_F(TrayTest, ANewGameStartsWithAnEmptyTray) {
     TapAll({0, 1});
     ASSERT_TRUE(StartLevel(1));
     EXPECT_EQ(TrayPictures(), Expect({}));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
     Settle();  // landings of the old game change nothing
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
     next_ = 0;
     Tap(3);
     EXPECT_EQ(TrayPictures(), Expect({3}));
@@ -274,7 +318,7 @@ TEST_F(TrayTest, ATileStillFlyingBackWhenANewGameIsDealtLeavesTheNewModelAlone) 
     ASSERT_TRUE(Tray()->Revoke());
     ASSERT_TRUE(Data()->InitLevelData(2, true));  // a board that keeps its old tiles
     Settle();
-    EXPECT_FALSE(Data()->levelData->Levels()[0]->IsHearACell(0, 0));
+    EXPECT_FALSE(Data()->Puzzle().LevelData()->Levels()[0]->IsHearACell(0, 0));
     EXPECT_FALSE(a->node()->ActiveSelf());
     EXPECT_FALSE(a->IsReturning());
 }

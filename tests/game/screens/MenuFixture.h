@@ -33,6 +33,7 @@
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/MenuScene.h"
 #include "game/screens/menu/ModMenu.h"
+#include "framework/security/PlayerPrefsAES.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 #include "tests/support/ScriptedNativeHost.h"
@@ -99,6 +100,10 @@ class MenuFixture : public ::testing::Test {
 
     // The scene, then frames until the home screen shows (at most 5 s).
     ui::MainBoard* Boot() {
+        // The day's sign-in is taken unless a test wants the dialog that opens for it.
+        if (signedToday_) {
+            kitbase::security::PlayerPrefsAES::SetLong("LastSignTime", clock_->NowUnixSeconds());
+        }
         ui::MenuScene::Register();
         engine::SceneManager::LoadScene(ui::MenuScene::kName);
         for (int i = 0; i < 300 && !ui::MainBoard::Ins(); ++i) Step();
@@ -123,6 +128,7 @@ class MenuFixture : public ::testing::Test {
     }
 
     testing_support::TempFolder dir_;
+    bool signedToday_ = true;  // Boot() as for a player who took today's sign-in
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<testing_support::ScriptedNativeHost> host_;
     engine::EngineInstance engine_;

@@ -210,7 +210,7 @@ class ScreensFixture : public ::testing::Test {
     // Lit board tiles that can be tapped.
     std::vector<game::SquareCell*> LitTiles() {
         std::vector<game::SquareCell*> out;
-        for (const auto& [key, ref] : Data()->cells.Entries()) {
+        for (const auto& [key, ref] : Data()->Cells().Entries()) {
             game::SquareCell* c = ref.Get();
             if (c && c->node()->ActiveInHierarchy() && !c->IsReturning() && c->IsLit())
                 out.push_back(c);
@@ -219,7 +219,7 @@ class ScreensFixture : public ::testing::Test {
     }
     int TrayCount(const game::Picture& p) {
         int n = 0;
-        for (int i = 0; i < Data()->eliminateAreaLength; ++i) {
+        for (int i = 0; i < Data()->Puzzle().TrayLength(); ++i) {
             auto* c = Board()->cellController->Slot(i);
             if (c && c->GetSprite() == p) ++n;
         }

@@ -14,7 +14,7 @@ const std::filesystem::path kAssets = std::filesystem::path(TILESTACK_SOURCE_DIR
 TEST(HintBotTest, TheFirstTenPackagedLevelsAreWonByTheHint) {
     constexpr int kDeals = 20;
     levelbot::HintBot bot(kAssets);
-    ASSERT_GE(levelbot::HintBot::LevelCount(), 10);
+    ASSERT_GE(bot.LevelCount(), 10);
     for (int level = 1; level <= 10; ++level) {
         int won = 0;
         for (int d = 0; d < kDeals; ++d) {
@@ -33,11 +33,11 @@ TEST(HintBotTest, TheFirstTenPackagedLevelsAreWonByTheHint) {
 // no tile, a lost one a full tray or a hint with no move.
 TEST(HintBotTest, DealsRepeatAndResultsMatchTheBoard) {
     levelbot::HintBot bot(kAssets);
-    game::DataController* data = game::DataController::Instance();
-    for (int level : {1, 10, levelbot::HintBot::LevelCount()}) {
+    const game::TilePuzzle& puzzle = bot.Puzzle();
+    for (int level : {1, 10, bot.LevelCount()}) {
         const levelbot::DealResult a = bot.Play(level, 3);
-        const int left = data->squareLeft;
-        const int inTray = data->eliminateAreaOccupation;
+        const int left = puzzle.SquareLeft();
+        const int inTray = puzzle.Occupation();
         const levelbot::DealResult b = bot.Play(level, 3);
         EXPECT_EQ(a.won, b.won) << level;
         EXPECT_EQ(a.moves, b.moves) << level;
@@ -45,7 +45,7 @@ TEST(HintBotTest, DealsRepeatAndResultsMatchTheBoard) {
         if (a.won) {
             EXPECT_EQ(left, 0) << level;
         } else {
-            EXPECT_TRUE(a.stuck || inTray == data->eliminateAreaLength) << level;
+            EXPECT_TRUE(a.stuck || inTray == puzzle.TrayLength()) << level;
         }
     }
 }

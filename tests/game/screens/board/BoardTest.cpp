@@ -12,6 +12,7 @@
 #include "game/screens/guide/GuideBoard.h"
 #include "game/screens/shop/BuyItemDialog.h"
 #include "game/screens/shop/ShopDialog.h"
+#include "tests/game/puzzle/TilePuzzleProbe.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -50,11 +51,11 @@ TEST_F(BoardTest, HintCoolsDownForAThirdOfASecondAndShuffleForFourSeconds) {
         ++taps;
         Step(0.4f);
     }
-    const int before = Data()->eliminateAreaOccupation;
+    const int before = Data()->Puzzle().Occupation();
     ASSERT_GE(before, 2);
     board->Revoke();
     board->Revoke();
-    EXPECT_EQ(Data()->eliminateAreaOccupation, before - 2);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), before - 2);
     EXPECT_EQ(StatCount("Use_Back_Rune"), 2);
 
     Step(0.5f);
@@ -83,14 +84,14 @@ TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
     for (const auto& c : cases) {
         SetItems(c.kind, 0);
         ClearTip();
-        const int occupied = Data()->eliminateAreaOccupation;
+        const int occupied = Data()->Puzzle().Occupation();
         (Board()->*c.press)();
         auto* shop = Top<game::ShopDialog>();
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->itemType, c.kind);
         EXPECT_EQ(ShownTip(), T("daojubuzu"));
         EXPECT_EQ(Items(c.kind), 0);
-        EXPECT_EQ(Data()->eliminateAreaOccupation, occupied);
+        EXPECT_EQ(Data()->Puzzle().Occupation(), occupied);
         EXPECT_FALSE(Data()->IsGameStart());
         // Closed without a purchase, the shop offers that prop; closing the offer resumes.
         shop->OnCloseClick();
@@ -175,12 +176,12 @@ TEST_F(BoardTest, StarsFollowTheClock) {
         int stars;
     } cases[] = {{100, 3}, {70, 3}, {69, 2}, {40, 2}, {39.9f, 1}, {0, 1}, {100, 3}};
     for (const auto& c : cases) {
-        Data()->time = c.clock;
+        game::TilePuzzleProbe::SetTime(Data()->Puzzle(), c.clock);
         bar->RefreshView();
         EXPECT_EQ(Board()->GetFinalStars(), c.stars) << c.clock;
     }
     // The fill follows within its 0.1 s tween.
-    Data()->time = 50;
+    game::TilePuzzleProbe::SetTime(Data()->Puzzle(), 50);
     bar->RefreshView();
     Step(0.15f);
     EXPECT_NEAR(bar->sliderfg->fillAmount(), 0.5f, 0.05f);
@@ -202,13 +203,13 @@ TEST_F(BoardTest, LayersAreBuiltGreyWhereCoveredAndDrawnTopRowFirst) {
             ++tiles;
             EXPECT_LE(c->y, lastRow) << "layer " << i + 1;
             lastRow = c->y;
-            const bool covered = Data()->levelData->IsCellCovered(c->x, c->y, c->level);
+            const bool covered = Data()->Puzzle().LevelData()->IsCellCovered(c->x, c->y, c->level);
             EXPECT_EQ(c->IsLit(), !covered) << c->x << "," << c->y << "," << c->level;
             EXPECT_EQ(layer->GetChild(k)->anchoredPosition,
                       engine::Vec2(c->x * 120.0f + 60.0f, c->y * 110.0f + 60.0f));
         }
     }
-    EXPECT_EQ(tiles, Data()->squareLeft);
+    EXPECT_EQ(tiles, Data()->Puzzle().SquareLeft());
 }
 
 TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
@@ -304,11 +305,11 @@ TEST_F(BoardTest, APointerClickTakesTheLitTileUnderItUnlessADialogCoversTheBoard
     game::PauseDialog::Show(false);
     Data()->SetGameStart(true);  // only the dim layer stands between the pointer and the tile
     engine::EventSystem::ClickAt(centre(tile));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
     Top<game::PauseDialog>()->OnResumeClick();
     Step(0.1f);
     engine::EventSystem::ClickAt(centre(tile));
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 1);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 1);
     EXPECT_FALSE(tile->node()->ActiveSelf());
 }
 

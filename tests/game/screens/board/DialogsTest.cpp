@@ -29,8 +29,8 @@ class DialogsTest : public ScreensFixture {
     void ToRevive() {
         ASSERT_TRUE(FillTrayWithoutTriples());
         Step(0.5f);
-        ASSERT_EQ(Data()->failTimes, 1) << Data()->eliminateAreaOccupation << " in tray, "
-                                        << Stats().size() << " statistics";
+        ASSERT_EQ(Data()->Puzzle().FailTimes(), 1)
+            << Data()->Puzzle().Occupation() << " in tray, " << Stats().size() << " statistics";
         ASSERT_NE(Top<game::ReviveDialog>(), nullptr);
     }
 };
@@ -41,7 +41,7 @@ TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
     WinWithHints();
     auto* win = Top<game::WinDialog>();
     ASSERT_NE(win, nullptr);
-    EXPECT_FALSE(Data()->isingame);
+    EXPECT_FALSE(Data()->IsInGame());
     EXPECT_FALSE(Data()->IsGameStart());
     EXPECT_EQ(StatCount("Level_Success"), 1);
     EXPECT_EQ(game::Services::Common->Level, 2);
@@ -52,12 +52,31 @@ TEST_F(DialogsTest, WinThenNextPlaysTheFollowingLevelOnANewBoard) {
     EXPECT_NE(Board(), first);
     EXPECT_EQ(Board()->_level, 2);
     EXPECT_EQ(Data()->PlayedLevel(), 2);
-    EXPECT_TRUE(Data()->isingame);
+    EXPECT_TRUE(Data()->IsInGame());
     // Only the new board's tiles are on it.
     int tiles = 0;
     for (const auto& f : Board()->floorController->floors) tiles += f->node()->ChildCount();
-    EXPECT_EQ(tiles, Data()->squareLeft);
+    EXPECT_EQ(tiles, Data()->Puzzle().SquareLeft());
     EXPECT_EQ(Menu()->Pages().size(), 1u);
+}
+
+// The win is decided when the last triple lands; its dialog covers the board only once that
+// triple has popped (0.2 s later), so the player sees the board cleared.
+TEST_F(DialogsTest, TheWinDialogOpensOnceTheLastTripleHasPopped) {
+    Play(1);
+    int frame = 0, decided = -1;
+    Data()->Puzzle().Events().Subscribe([&](const game::PuzzleOutcome& o) {
+        if (o.kind == game::PuzzleOutcome::Kind::Won) decided = frame;
+    });
+    for (; frame < 3000 && !Top<game::WinDialog>(); ++frame) {
+        if (decided < 0 && Data()->IsGameStart() && frame % 30 == 0)
+            Data()->SearchThree4Eliminate();
+        Step(1.0f / 60.0f);
+    }
+    ASSERT_GE(decided, 0);
+    ASSERT_NE(Top<game::WinDialog>(), nullptr);
+    EXPECT_GE(frame - decided, 12);  // the pop's 0.2 s
+    EXPECT_LE(frame - decided, 16);
 }
 
 TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
@@ -67,8 +86,14 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     game::MissingScreens::Set().showRateUs = [&] { ++ratings; };
     for (int level : {5, 6}) {
         Play(level);
-        game::WinDialog::Show(2);
+        // The puzzle decides the win; its subscribers record it and open the dialog.
+        game::PuzzleOutcome won;
+        won.kind = game::PuzzleOutcome::Kind::Won;
+        won.level = level;
+        won.stars = 2;
+        Data()->Puzzle().Events().Raise(won);
         ASSERT_NE(Top<game::WinDialog>(), nullptr);
+        EXPECT_EQ(Top<game::WinDialog>()->star, 2);
         EXPECT_EQ(StatCount("Level_Success"), level == 5 ? 1 : 2);
         const auto stats = Stats();
         ASSERT_FALSE(stats.empty());
@@ -87,6 +112,13 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     EXPECT_EQ(ratings, 1);
     EXPECT_EQ(Data()->EvaluateLevel, 16);
     EXPECT_EQ(game::Services::Common->Level, 7);
+
+    // The dialog alone records nothing.
+    Play(7);
+    game::WinDialog::Show(3);
+    ASSERT_NE(Top<game::WinDialog>(), nullptr);
+    EXPECT_EQ(game::Services::Common->Level, 7);
+    EXPECT_EQ(StatCount("Unlock_Wallpaper"), 2);
 }
 
 TEST_F(DialogsTest, TheLastLevelOffersNoNextLevel) {
@@ -111,14 +143,14 @@ TEST_F(DialogsTest, AFullTrayOffersARevivalThenLosesAndAgainReplaysTheLevel) {
     ASSERT_NE(lose, nullptr);
     EXPECT_EQ(Top<game::ReviveDialog>(), nullptr);
     EXPECT_EQ(StatCount("Level_Failed"), 1);
-    EXPECT_FALSE(Data()->isingame);
+    EXPECT_FALSE(Data()->IsInGame());
     game::GameBoard* old = Board();
     ASSERT_TRUE(Click(lose, "Panel/Again"));
     Step(1.6f);
     EXPECT_NE(Board(), old);
     EXPECT_EQ(Data()->PlayedLevel(), 4);
     EXPECT_TRUE(Data()->IsGameStart());
-    EXPECT_EQ(Data()->eliminateAreaOccupation, 0);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), 0);
 }
 
 TEST_F(DialogsTest, ARevivalByCoinsNeedsThreeHundred) {
@@ -131,13 +163,13 @@ TEST_F(DialogsTest, ARevivalByCoinsNeedsThreeHundred) {
         ToRevive();
         SetItems(ItemType::Coin, c.coins);
         ClearTip();
-        const int occupied = Data()->eliminateAreaOccupation;
+        const int occupied = Data()->Puzzle().Occupation();
         ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Coins"));
         Step(0.5f);
         EXPECT_EQ(Top<game::ReviveDialog>() == nullptr, c.revived) << c.coins;
         EXPECT_EQ(Items(ItemType::Coin), c.revived ? 0 : c.coins);
         EXPECT_EQ(Data()->IsGameStart(), c.revived);
-        EXPECT_EQ(Data()->eliminateAreaOccupation, c.revived ? occupied - 3 : occupied);
+        EXPECT_EQ(Data()->Puzzle().Occupation(), c.revived ? occupied - 3 : occupied);
         EXPECT_EQ(ShownTip().empty(), c.revived);
         game::GameController::GoHome();
         Step(0.1f);
@@ -148,7 +180,7 @@ TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
     VideosReady();
     Play(4);
     ToRevive();
-    const int occupied = Data()->eliminateAreaOccupation;
+    const int occupied = Data()->Puzzle().Occupation();
     auto* revive = Top<game::ReviveDialog>();
     revive->Revive();
     ASSERT_EQ(VideoCount(), 1);
@@ -162,7 +194,7 @@ TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
     FinishVideo(0);
     Step(0.5f);
     EXPECT_EQ(Top<game::ReviveDialog>(), nullptr);
-    EXPECT_EQ(Data()->eliminateAreaOccupation, occupied - 3);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), occupied - 3);
     EXPECT_EQ(StatCount("Ad_Revival"), 2);  // open, received
     EXPECT_TRUE(Data()->IsGameStart());
     EXPECT_EQ(Board()->node()->ActiveInHierarchy(), true);
@@ -180,10 +212,10 @@ TEST_F(DialogsTest, AVideoRevivesOnceAndOnlyWhileItsDialogIsOpen) {
     const int late = VideoCount() - 1;
     ASSERT_TRUE(Click(Top<game::ReviveDialog>(), "Panel/Close"));
     Step(0.1f);
-    const int now = Data()->eliminateAreaOccupation;
+    const int now = Data()->Puzzle().Occupation();
     FinishVideo(late);
     Step(0.1f);
-    EXPECT_EQ(Data()->eliminateAreaOccupation, now);
+    EXPECT_EQ(Data()->Puzzle().Occupation(), now);
     EXPECT_NE(Top<game::LoseDialog>(), nullptr);
 }
 
@@ -201,7 +233,7 @@ TEST_F(DialogsTest, TheExtraSlotComesWithAVideoOnce) {
     FinishVideo(0);
     FinishVideo(0);
     Step(0.1f);
-    EXPECT_EQ(Data()->eliminateAreaLength, 8);
+    EXPECT_EQ(Data()->Puzzle().TrayLength(), 8);
     EXPECT_EQ(Top<game::AddSquareBarDialog>(), nullptr);
     EXPECT_FALSE(add->ActiveSelf());
     EXPECT_TRUE(Data()->IsGameStart());
@@ -219,11 +251,11 @@ TEST_F(DialogsTest, WithoutAVideoTheExtraSlotDialogStaysAndTheLevelWaits) {
     Play(5);
     game::AddSquareBarDialog::Show();
     Top<game::AddSquareBarDialog>()->OnAdClick();
-    const float clock = Data()->time;
+    const float clock = Data()->Puzzle().Time();
     Step(1.0f);
     EXPECT_NE(Top<game::AddSquareBarDialog>(), nullptr);
-    EXPECT_EQ(Data()->time, clock);
-    EXPECT_EQ(Data()->eliminateAreaLength, 7);
+    EXPECT_EQ(Data()->Puzzle().Time(), clock);
+    EXPECT_EQ(Data()->Puzzle().TrayLength(), 7);
     ASSERT_TRUE(Click(Top<game::AddSquareBarDialog>(), "Panel/Close"));
     EXPECT_TRUE(Data()->IsGameStart());
 }
@@ -233,16 +265,16 @@ TEST_F(DialogsTest, PauseStopsTheClockAndResumeStartsIt) {
     ASSERT_TRUE(Click(Board(), "Top/Pause"));
     auto* pause = Top<game::PauseDialog>();
     ASSERT_NE(pause, nullptr);
-    EXPECT_TRUE(Data()->isPause);
+    EXPECT_TRUE(Data()->IsPause());
     EXPECT_EQ(pause->title->text, "Level 5");
-    const float clock = Data()->time;
+    const float clock = Data()->Puzzle().Time();
     Step(1.0f);
-    EXPECT_EQ(Data()->time, clock);
+    EXPECT_EQ(Data()->Puzzle().Time(), clock);
     ASSERT_TRUE(Click(pause, "Panel/Resume"));
-    EXPECT_FALSE(Data()->isPause);
+    EXPECT_FALSE(Data()->IsPause());
     EXPECT_TRUE(Data()->IsGameStart());
     Step(1.0f);
-    EXPECT_LT(Data()->time, clock);
+    EXPECT_LT(Data()->Puzzle().Time(), clock);
 }
 
 TEST_F(DialogsTest, ALevelResumesOnlyWhenTheLastHoldingDialogCloses) {
@@ -261,7 +293,7 @@ TEST_F(DialogsTest, HomeFromPauseResumesNothingAndShowsNoInterstitial) {
     ASSERT_TRUE(Click(Top<game::PauseDialog>(), "Panel/Home"));
     Step(0.1f);
     EXPECT_EQ(InterCount(), 0);
-    EXPECT_FALSE(Data()->isingame);
+    EXPECT_FALSE(Data()->IsInGame());
     EXPECT_FALSE(Data()->IsGameStart());
     EXPECT_EQ(Menu()->TopGroup(), nullptr);  // an empty page until a home screen exists
 }

@@ -43,13 +43,14 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
     for (const char* hidden :
-         {"Top/SpinBtn", "Top/SignBtn", "Top/SettingBtn", "Bottom/HelpBtn"}) {
+         {"Top/SettingBtn", "Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
     for (const char* shown :
-         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/GiftBtn",
-          "Top/ShopBtn", "Top/ThemeBtn", "Top/Coins", "Top/TreasureBox", "Top/TrySkin"}) {
+         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/SpinBtn",
+          "Top/SignBtn", "Top/GiftBtn", "Top/ShopBtn", "Top/ThemeBtn", "Top/Coins",
+          "Top/TreasureBox", "Top/TrySkin", "Top/PigProp"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -218,7 +219,10 @@ TEST_F(HomeTest, ACellClickClosesTheListAndPlaysItsLevelButALockedOneStays) {
 TEST_F(HomeTest, TheSpinEventActsOnlyWhileTheHomeScreenIsEnabled) {
     ui::MainBoard* board = Boot();
     ASSERT_GT(game::MiscConfig::SpinCount, 0);
-    EXPECT_FALSE(board->SpinAnimating());  // no spin rule: CanSpin is false
+    EXPECT_TRUE(board->SpinAnimating());   // a fresh profile may spin
+    game::Services::Spin->WatchAddTime();  // the wheel rests
+    board->CheckSpin(false);
+    EXPECT_FALSE(board->SpinAnimating());
     ASSERT_NE(OpenList(), nullptr);        // covers the home screen, which disables it
     gameclient::EventManager::CanSpin.Trigger();
     EXPECT_FALSE(board->SpinAnimating());

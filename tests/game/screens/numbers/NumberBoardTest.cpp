@@ -15,7 +15,8 @@
 #include "game/screens/numbers/NCell.h"
 #include "game/screens/numbers/NCellLine.h"
 #include "game/screens/numbers/NumberComponents.h"
-#include "game/services/EntryPoints.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -31,13 +32,12 @@ class NumberBoardTest : public screens_test::ScreensFixture {
         ScreensFixture::SetUp();
         game::numbers::RegisterNumberComponents();
         game::Services::Common->GuideDone = true;
-        game::EntryPoints::Set().playEffect = [this](std::string_view p) {
-            sounds.emplace_back(p);
-        };
+        engine::AudioSystem::Init(true);
         listener_ = NBoard::OnGameTimeChanged.Subscribe([this](float s) { shares.push_back(s); });
     }
     void TearDown() override {
         NBoard::OnGameTimeChanged.Unsubscribe(listener_);
+        engine::AudioSystem::Shutdown();
         ScreensFixture::TearDown();
     }
     // The board on a level, run until its layers are in and picks are allowed.
@@ -57,13 +57,16 @@ class NumberBoardTest : public screens_test::ScreensFixture {
         const engine::Vec2 at = c->numberImg->node()->WorldPosition();
         engine::EventSystem::ClickAt(at);
     }
+    // Effects played, as the silent audio backend recorded them.
     int Count(const std::string& sound) {
+        engine::RecordingBackend* recorder = engine::AudioSystem::Recorder();
+        if (!recorder) return 0;
         int n = 0;
-        for (const auto& s : sounds) n += s == sound ? 1 : 0;
+        for (const auto& r : recorder->Records())
+            n += r.action == engine::AudioAction::Play && r.clipPath == sound ? 1 : 0;
         return n;
     }
 
-    std::vector<std::string> sounds;
     std::vector<float> shares;
     int listener_ = 0;
 };

@@ -26,7 +26,7 @@ class PiggyBankTest : public screens_test::ScreensFixture {
   protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Data()->pigCongig = Pig();
+        Data()->SetPigCongig(Pig());
         VideosReady();
     }
     game::CommonService& Profile() { return *game::Services::Common; }

@@ -93,7 +93,7 @@ TEST_F(SkinViewsTest, AnOpenCellIsPutInUseOnTheRunningBoardAndALockedOneOffersAV
     ASSERT_TRUE(engine::EventSystem::Click(skin1->node()));
     Step(0.1f);
     EXPECT_EQ(TableData::Ins()->CurUseSkinId(), 1);
-    EXPECT_EQ(Data()->sceneIndex, 1);
+    EXPECT_EQ(Data()->SceneIndex(), 1);
     EXPECT_EQ(Data()->GetSceneImage(), "Theme/i_skin_1");
     EXPECT_TRUE(CellOf<game::SkinCell>(picker, 1, true)->frame->ActiveSelf());
     EXPECT_FALSE(CellOf<game::SkinCell>(picker, 0, true)->frame->ActiveSelf());
@@ -125,8 +125,8 @@ TEST_F(SkinViewsTest, AnOpenCellIsPutInUseOnTheRunningBoardAndALockedOneOffersAV
     ASSERT_TRUE(engine::EventSystem::Click(theme1->node()));
     Step(0.1f);
     EXPECT_EQ(TableData::Ins()->CurUseThemeId(), 1);
-    EXPECT_EQ(Data()->squareIndex, 1);
-    for (const auto& [key, ref] : Data()->cells.Entries()) {
+    EXPECT_EQ(Data()->SquareIndex(), 1);
+    for (const auto& [key, ref] : Data()->Cells().Entries()) {
         if (ref && ref->GetSprite()) {
             EXPECT_EQ(ref->GetSprite()->atlas, "Atlas/SquareSprite_1");
             break;
