@@ -18,8 +18,8 @@
 #include "game/screens/daily/SignDialog.h"
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/MainBoard.h"
-#include "game/screens/shop/RewardDialogs.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/screens/shop/RewardDialogs.h"
 #include "game/services/Services.h"
 
 namespace desktop {

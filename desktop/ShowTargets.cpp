@@ -33,7 +33,9 @@ const std::vector<ShowTarget>& ShowTargets() {
         {"BuyItemDialog", false, [] { game::BuyItemDialog::Show(game::ItemType::Tips); }},
         {"GetCoinDialog", false, [] { game::GetCoinDialog::Show(); }},
         {"GetItemDialog", false,
-         [] { game::GetItemDialog::Show({{game::ItemType::Coin, 100}, {game::ItemType::Tips, 1}}); }},
+         [] {
+             game::GetItemDialog::Show({{game::ItemType::Coin, 100}, {game::ItemType::Tips, 1}});
+         }},
         {"GiftDialog", false, [] { game::GiftDialog::Show(); }},
         {"ReceiveBoxDialog", false, [] { game::ReceiveBoxDialog::Show(0); }},
         {"FreePropsDialog", false, [] { game::FreePropsDialog::Show(); }},
@@ -48,10 +50,11 @@ const std::vector<ShowTarget>& ShowTargets() {
         {"SignDialog", false, [] { ui::SignDialog::Show(); }},
         {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
         // The login page, as the account login opens it.
-        {"TNPass", false, [] {
+        {"TNPass", false,
+         [] {
              gameclient::Client* client = gameclient::Client::Ins();
-             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "",
-                                nullptr, ui::TNPassUIType::Login);
+             ui::TNPassUI::Show(client && client->Config ? client->Config->TarnAppID : "", nullptr,
+                                ui::TNPassUIType::Login);
          }},
         {"GameBoard", true, [] {}},
         {"PauseDialog", true, [] { game::PauseDialog::Show(true); }},

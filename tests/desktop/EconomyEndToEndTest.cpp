@@ -41,10 +41,11 @@ std::string LinesOf(const std::string& file, const std::string& id) {
 TEST(EconomyEndToEndTest, TheFirstUnlockLevelUnlocksItsRowOnceEvenWhenItIsWonAgain) {
     testing_support::TempFolder data;
     const std::string dir = " --data-dir " + data.Path().string();
-    const auto first = testing_support::RunTilestack("--headless --seed 4 --autoplay --frames 6000" + dir);
+    const auto first =
+        testing_support::RunTilestack("--headless --seed 4 --autoplay --frames 6000" + dir);
     ASSERT_NE(first.output.find("autoplay: level 3 won"), std::string::npos) << first.output;
-    const auto again =
-        testing_support::RunTilestack("--headless --seed 4 --level 3 --autoplay --frames 2500" + dir);
+    const auto again = testing_support::RunTilestack(
+        "--headless --seed 4 --level 3 --autoplay --frames 2500" + dir);
     ASSERT_NE(again.output.find("autoplay: level 3 won"), std::string::npos) << again.output;
 
     const std::string analytics = data.Read("analytics.jsonl");

@@ -1,6 +1,6 @@
+#include "game/screens/home/MainBoard.h"
 #include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/skins/TrySkin.h"
-#include "game/screens/home/MainBoard.h"
 
 #include <algorithm>
 #include <exception>
@@ -91,12 +91,9 @@ void MainBoard::OnDisable() {
 
 void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
-        {&spinAnim, true},
-        {&signBtn, true},
-        {&shopBtn, true},
-        {&settingBtn, MissingScreens::HasSetting()},
-        {&photoBtn, true},
-        {&guideBtn, MissingScreens::HasGuide()},
+        {&spinAnim, true}, {&signBtn, true},
+        {&shopBtn, true},  {&settingBtn, MissingScreens::HasSetting()},
+        {&photoBtn, true}, {&guideBtn, MissingScreens::HasGuide()},
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);

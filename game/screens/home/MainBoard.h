@@ -9,9 +9,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/screens/shop/RewardDialogs.h"
 #include "framework/ui/stack/SingleUiBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
+#include "game/screens/shop/RewardDialogs.h"
 
 namespace ui {
 

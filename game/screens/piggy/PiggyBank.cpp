@@ -17,7 +17,8 @@ PiggyBank::View PiggyBank::Read(const CommonService& profile, const PigCongig& c
     }
     const int balance = std::max(0, profile.Money);
     v.fill = config.Level2 > 0
-                 ? std::clamp(static_cast<float>(balance) / static_cast<float>(config.Level2), 0.0f, 1.0f)
+                 ? std::clamp(static_cast<float>(balance) / static_cast<float>(config.Level2), 0.0f,
+                              1.0f)
                  : 0.0f;
     v.coinNum = config.Level2 > 0 ? std::min(balance, config.Level2) : balance;
     return v;

@@ -2,20 +2,24 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
-#include "game/puzzle/DataController.h"
 #include "client/StatEvent.h"
+#include "engine/core/Log.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "game/screens/common/CommonTip.h"
 #include "game/audio/AudioManager.h"
+#include "game/puzzle/DataController.h"
+#include "game/screens/common/CommonTip.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 
 namespace game {
 
 namespace {
-std::string Localize(const char* key) { return kitbase::localization::LocalizedUtil::T(key); }
-const PigCongig& Config() { return DataController::Instance()->GetPigCongig(); }
+std::string Localize(const char* key) {
+    return kitbase::localization::LocalizedUtil::T(key);
+}
+const PigCongig& Config() {
+    return DataController::Instance()->GetPigCongig();
+}
 }  // namespace
 
 void PiggyBankDialog::Show() {
@@ -69,7 +73,8 @@ void PiggyBankDialog::TakeOut(int button) {
     const PigCongig& config = Config();
     switch (PiggyBank::Decide(*Services::Common, config, button)) {
         case PiggyBank::Outcome::BelowLevel1:
-            ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_3") + std::to_string(config.Level1));
+            ui::CommonTip::Show(Localize("PIGGYBANKDIALOG_TAKEOUT_3") +
+                                std::to_string(config.Level1));
             return;
         case PiggyBank::Outcome::NeedVideo: {
             engine::Ref<PiggyBankDialog> self(this);
@@ -85,8 +90,8 @@ void PiggyBankDialog::TakeOut(int button) {
         }
         case PiggyBank::Outcome::Paid: {
             const int paid = PiggyBank::PayOut(*Services::Common, config, button);
-            engine::Log::Info("[Piggy] " + Localize("PIGGYBANKDIALOG_TAKEOUT") + std::to_string(paid) +
-                              Localize("PIGGYBANKDIALOG_TAKEOUT_1"));
+            engine::Log::Info("[Piggy] " + Localize("PIGGYBANKDIALOG_TAKEOUT") +
+                              std::to_string(paid) + Localize("PIGGYBANKDIALOG_TAKEOUT_1"));
             AudioManager::PlayEffect("Audio/getmoney");
             GameEvents::Trigger("ResetPigMoney");
             ReadCoinNum();

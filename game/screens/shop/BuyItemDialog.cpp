@@ -5,10 +5,10 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/shop/ShopRules.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/Item.h"
 #include "game/services/Services.h"
 

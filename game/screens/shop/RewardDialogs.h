@@ -2,8 +2,8 @@
 // The reward dialogs: GetCoinDialog (coins for a video, through its AdButton), GetItemDialog
 // (grants a list of items once, as it shows, and lists them), GiftDialog (the home screen's
 // gift: the "GiftData" items after a video, once per player), ReceiveBoxDialog (the treasure
-// box's 100 coins, once per box) and FreePropsDialog. Each reward reaches only its own dialog, once, and
-// closes that dialog's own group.
+// box's 100 coins, once per box) and FreePropsDialog. Each reward reaches only its own dialog,
+// once, and closes that dialog's own group.
 
 #include <memory>
 #include <vector>

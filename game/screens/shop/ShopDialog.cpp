@@ -5,11 +5,11 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/shop/BuyItemDialog.h"
 #include "game/screens/shop/ShopRules.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -20,10 +20,14 @@ namespace {
 
 const gameclient::StatEvent* BuyStat(ItemType type) {
     switch (type) {
-        case ItemType::Tips: return &gameclient::StatEvent::Buy_Seek_Rune;
-        case ItemType::Refresh: return &gameclient::StatEvent::Buy_Transform_Rune;
-        case ItemType::Revoke: return &gameclient::StatEvent::Buy_Back_Rune;
-        default: return nullptr;
+        case ItemType::Tips:
+            return &gameclient::StatEvent::Buy_Seek_Rune;
+        case ItemType::Refresh:
+            return &gameclient::StatEvent::Buy_Transform_Rune;
+        case ItemType::Revoke:
+            return &gameclient::StatEvent::Buy_Back_Rune;
+        default:
+            return nullptr;
     }
 }
 

@@ -16,10 +16,14 @@ bool ShopRules::Buy(CommonService& profile, int price, ItemType type, int amount
 
 int ShopRules::UnlockLevel(ItemType type) {
     switch (type) {
-        case ItemType::Revoke: return 2;
-        case ItemType::Tips: return 3;
-        case ItemType::Refresh: return 4;
-        default: return 0;
+        case ItemType::Revoke:
+            return 2;
+        case ItemType::Tips:
+            return 3;
+        case ItemType::Refresh:
+            return 4;
+        default:
+            return 0;
     }
 }
 

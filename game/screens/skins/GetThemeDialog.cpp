@@ -32,7 +32,8 @@ void GetThemeDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     const std::string& name = isSkin ? _skinInfo.SkinName : _themeInfo.TemeName;
     if (engine::Text* t = itemNameText.Get()) t->SetText(LocalizedUtil::T(name));
     if (engine::Text* t = itemDesText.Get())
-        t->SetText(LocalizedUtil::T(isSkin ? "GETTHEMEDIALOG_ONUISHOW" : "GETTHEMEDIALOG_ONUISHOW_1"));
+        t->SetText(
+            LocalizedUtil::T(isSkin ? "GETTHEMEDIALOG_ONUISHOW" : "GETTHEMEDIALOG_ONUISHOW_1"));
     if (engine::Image* icon = itemIconImg.Get()) {
         icon->SetSprite(isSkin ? "Atlas/SkinIcon#i_skin_" + std::to_string(Id())
                                : "Atlas/TemeIcon#i_teme_" + std::to_string(Id()));

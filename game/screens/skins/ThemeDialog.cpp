@@ -44,7 +44,8 @@ void ThemeDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
 void ThemeDialog::OnUIClose() {
     LevelDialog::OnUIClose();
     if (ins_.Get() == this) ins_ = {};
-    if (engine::RecyclingList* list = SkinScroller.Get()) list->onPageChanged.RemoveListener(skinScrollId_);
+    if (engine::RecyclingList* list = SkinScroller.Get())
+        list->onPageChanged.RemoveListener(skinScrollId_);
     FollowThemeScroll(false);
     if (engine::Toggle* t = skinToggle.Get()) t->onValueChanged.RemoveListener(skinToggleId_);
     if (engine::Toggle* t = themeToggle.Get()) t->onValueChanged.RemoveListener(themeToggleId_);
@@ -77,7 +78,8 @@ void ThemeDialog::ShowSkins() {
     list->SetBinder([](int index, engine::Node* item) {
         const TableData* t = TableData::Ins();
         SkinGrid* grid = item ? item->GetComponent<SkinGrid>() : nullptr;
-        if (!t || !grid || index < 0 || index >= static_cast<int>(t->SkinGridDatas().size())) return;
+        if (!t || !grid || index < 0 || index >= static_cast<int>(t->SkinGridDatas().size()))
+            return;
         grid->UpdateCell(t->SkinGridDatas()[static_cast<size_t>(index)]);
     });
     const int pages = static_cast<int>(table->SkinGridDatas().size());
@@ -96,7 +98,8 @@ void ThemeDialog::ShowThemes() {
     list->SetBinder([](int index, engine::Node* item) {
         const TableData* t = TableData::Ins();
         ThemeGrid* grid = item ? item->GetComponent<ThemeGrid>() : nullptr;
-        if (!t || !grid || index < 0 || index >= static_cast<int>(t->ThemeGridDatas().size())) return;
+        if (!t || !grid || index < 0 || index >= static_cast<int>(t->ThemeGridDatas().size()))
+            return;
         grid->UpdateCell(t->ThemeGridDatas()[static_cast<size_t>(index)]);
     });
     const int pages = static_cast<int>(table->ThemeGridDatas().size());

@@ -18,7 +18,7 @@ class TrySkin : public engine::Behaviour {
   public:
     static void DescribeFields(engine::FieldTable<TrySkin>& f);
     engine::Ref<engine::Image> icon;
-    int skinId = 0;           // the wallpaper offered, set in the template
+    int skinId = 0;  // the wallpaper offered, set in the template
     game::SkinInfo _trySkin;
 
     void OnTryClick();

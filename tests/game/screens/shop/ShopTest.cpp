@@ -67,8 +67,11 @@ TEST_F(ShopTest, EachPropIsOfferedFromItsUnlockLevel) {
     struct Case {
         int level;
         bool shuffle, hint, undo;
-    } cases[] = {{1, false, false, false}, {2, false, false, true}, {3, false, true, true},
-                 {4, true, true, true}, {40, true, true, true}};
+    } cases[] = {{1, false, false, false},
+                 {2, false, false, true},
+                 {3, false, true, true},
+                 {4, true, true, true},
+                 {40, true, true, true}};
     for (const Case& c : cases) {
         game::Services::Common->Level = c.level;
         auto* shop = OpenShop();
@@ -120,8 +123,8 @@ TEST_F(ShopTest, TheOfferSellsThreeForItsPriceAndStaysOpen) {
         offer->OnCoinClick();
         EXPECT_EQ(Items(ItemType::Refresh), c.bought ? 3 : 0) << c.coins;
         EXPECT_EQ(Items(ItemType::Coin), c.bought ? 0 : c.coins);
-        EXPECT_EQ(ShownTip(), T(c.bought ? "UI_BUYITEMDIALOG_ONCOINCLICK"
-                                         : "UI_BUYITEMDIALOG_ONCOINCLICK_1"));
+        EXPECT_EQ(ShownTip(),
+                  T(c.bought ? "UI_BUYITEMDIALOG_ONCOINCLICK" : "UI_BUYITEMDIALOG_ONCOINCLICK_1"));
         Step(0.5f);
         EXPECT_EQ(Top<game::BuyItemDialog>(), offer) << "stays open";
         offer->OnCloseClick();
@@ -211,7 +214,7 @@ TEST_F(ShopTest, ADialogGivesBackTheHoldItFound) {
 TEST_F(ShopTest, TheTreasureBoxFillsOverTenLevelsAndPaysOncePerBox) {
     struct Case {
         int level, total, progress;
-    } cases[] = {{1, 30, 0},  {2, 30, 1},  {10, 30, 9},  {11, 30, 10}, {12, 30, 1},
+    } cases[] = {{1, 30, 0},   {2, 30, 1},  {10, 30, 9},  {11, 30, 10}, {12, 30, 1},
                  {21, 30, 10}, {35, 30, 9}, {40, 31, 10}, {0, 30, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(ShopRules::TreasureProgress(c.level, c.total), c.progress)
@@ -234,9 +237,9 @@ TEST_F(ShopTest, TheTreasureBoxFillsOverTenLevelsAndPaysOncePerBox) {
         EXPECT_EQ(Top<game::ReceiveBoxDialog>(), nullptr);
         EXPECT_EQ(Items(ItemType::Coin), game::ReceiveBoxDialog::kCoins) << round;
     }
-    EXPECT_EQ(kitbase::security::PlayerPrefsAES::GetIntOrDefault(
-                  game::ReceiveBoxDialog::kClaimedKey, 0),
-              11);
+    EXPECT_EQ(
+        kitbase::security::PlayerPrefsAES::GetIntOrDefault(game::ReceiveBoxDialog::kClaimedKey, 0),
+        11);
 }
 
 TEST_F(ShopTest, GiftSlotsShowTheFirstGiftsAndTheVideoGrantsThemOnce) {
@@ -246,7 +249,8 @@ TEST_F(ShopTest, GiftSlotsShowTheFirstGiftsAndTheVideoGrantsThemOnce) {
     } cases[] = {
         {R"([{"ItemId":101,"Amount":50},{"ItemId":102,"Amount":2}])", 2},
         {R"([{"ItemId":101,"Amount":1},{"ItemId":102,"Amount":1},{"ItemId":103,"Amount":1},
-             {"ItemId":104,"Amount":1},{"ItemId":101,"Amount":1},{"ItemId":102,"Amount":1}])", 4},
+             {"ItemId":104,"Amount":1},{"ItemId":101,"Amount":1},{"ItemId":102,"Amount":1}])",
+         4},
         {R"({"not":"a list"})", 0},
     };
     for (const Case& c : cases) {

@@ -21,8 +21,9 @@ using game::TableData;
 std::vector<TableData::Row> Rows(int n) {
     std::vector<TableData::Row> rows;
     for (int i = 0; i < n; ++i) {
-        rows.push_back({i, {i < 2 ? 0 : i * 5, "skin_" + std::to_string(i % 10),
-                            "theme_" + std::to_string(i % 10)}});
+        rows.push_back({i,
+                        {i < 2 ? 0 : i * 5, "skin_" + std::to_string(i % 10),
+                         "theme_" + std::to_string(i % 10)}});
     }
     return rows;
 }
@@ -43,7 +44,8 @@ class SkinViewsTest : public screens_test::ScreensFixture {
     // The cell showing entry i of the skin (or theme) tab's first page.
     template <class Cell>
     Cell* CellOf(game::ThemeDialog* picker, int i, bool skin) {
-        engine::RecyclingList* list = skin ? picker->SkinScroller.Get() : picker->ThemeScroller.Get();
+        engine::RecyclingList* list =
+            skin ? picker->SkinScroller.Get() : picker->ThemeScroller.Get();
         engine::Node* page = list ? list->ItemAt(0) : nullptr;
         engine::Node* cell = page ? page->FindChild("Cell" + std::to_string(i)) : nullptr;
         return cell ? cell->GetComponent<Cell>() : nullptr;
