@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldTable.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/shop/ShopRules.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -21,8 +22,13 @@ void ItemIcon::DescribeFields(engine::FieldTable<ItemIcon>& f) {
 }
 
 void ItemAmount::Start() {
-    if (engine::Text* c = cost.Get())
-        c->SetText(std::to_string(DataController::Instance()->GetItemCost(itemType)));
+    DataController* data = DataController::Instance();
+    if (engine::Text* c = cost.Get()) c->SetText(std::to_string(data->GetItemCost(itemType)));
+    const int level =
+        data->IsInGame() ? data->PlayedLevel() : (Services::Common ? Services::Common->Level : 1);
+    const bool open = level >= ShopRules::UnlockLevel(itemType);
+    if (engine::Node* n = lockObj.Get()) n->SetActive(!open);
+    if (engine::Node* n = unlockObj.Get()) n->SetActive(open);
     Refresh();
 }
 
@@ -53,6 +59,8 @@ void ItemAmount::DescribeFields(engine::FieldTable<ItemAmount>& f) {
     f.Ref("amountText", &ItemAmount::amountText);
     f.Ref("cost", &ItemAmount::cost);
     f.Ref("add", &ItemAmount::add);
+    f.Ref("lockObj", &ItemAmount::lockObj);
+    f.Ref("unlockObj", &ItemAmount::unlockObj);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // ItemIcon: an item's picture from the atlas "Item" with its amount ("x3"). ItemAmount: what the
 // player holds of one kind, kept up to date while shown; its "add" mark shows when none is left
-// (pressing the prop then opens the shop).
+// (pressing the prop then opens the shop), and a prop's lock until the level it is offered from.
 
 #include <string>
 
@@ -32,6 +32,9 @@ class ItemAmount : public engine::Behaviour {
     engine::Ref<engine::Text> amountText;
     engine::Ref<engine::Text> cost;  // optional: the prop's price
     engine::Ref<engine::Node> add;   // optional: shown when none is left
+    // Optional, for a prop: shown below (lock) or from (unlock) the level it is offered from.
+    engine::Ref<engine::Node> lockObj;
+    engine::Ref<engine::Node> unlockObj;
 
     void Refresh();
 

@@ -294,12 +294,33 @@ TEST_F(ShopTest, ABoardPropShowsItsCountAndAPlusWhenNoneIsLeft) {
     Play(5);
     engine::Node* count = Board()->node()->FindChild("Props/Tip/Body/Count");
     ASSERT_NE(count, nullptr);
-    auto* amount = count->GetComponent<game::ItemAmount>();
+    auto* amount =
+        Board()->node()->FindChild("Props/Tip/Body/Counter")->GetComponent<game::ItemAmount>();
     ASSERT_NE(amount, nullptr);
     for (int n : {3, 0, 1}) {
         SetItems(ItemType::Tips, n);
         EXPECT_EQ(amount->amountText->text, std::to_string(n));
         EXPECT_EQ(count->FindChild("Plus")->ActiveSelf(), n <= 0) << n;
+    }
+}
+
+TEST_F(ShopTest, ABoardPropShowsALockBelowTheLevelItIsOfferedFrom) {
+    struct Case {
+        int level;
+        bool undo, hint, shuffle;
+    } cases[] = {{1, false, false, false}, {3, true, true, false}, {4, true, true, true}};
+    for (const Case& c : cases) {
+        Play(c.level);
+        const std::pair<const char*, bool> props[] = {
+            {"Undo", c.undo}, {"Tip", c.hint}, {"Shuffle", c.shuffle}};
+        for (const auto& [name, open] : props) {
+            engine::Node* body = Board()->node()->FindChild(std::string("Props/") + name + "/Body");
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->FindChild("Lock")->ActiveSelf(), !open) << c.level << " " << name;
+            EXPECT_EQ(body->FindChild("Count")->ActiveSelf(), open) << c.level << " " << name;
+        }
+        game::GameController::GoHome();
+        Step(0.1f);
     }
 }
 
