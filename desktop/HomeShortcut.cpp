@@ -19,6 +19,7 @@
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/ModMenu.h"
+#include "game/screens/shop/RewardDialogs.h"
 #include "game/services/Services.h"
 
 namespace desktop {
@@ -114,6 +115,13 @@ void HomeShortcut::PlayFromHome() {
         wait_ = 0.0f;
         PressPath(dialog->node(), button);
     };
+    // A dialog that opened by itself on the home screen is answered as a player would.
+    if (auto* box = InTopGroup<game::ReceiveBoxDialog>()) {
+        if ((wait_ += dt) < kPressDelay) return;
+        wait_ = 0.0f;
+        PressPath(box->node(), "Panel/Receive");
+        return;
+    }
     if (auto* win = InTopGroup<game::WinDialog>()) return result(win, true, "Panel/Home");
     if (auto* lose = InTopGroup<game::LoseDialog>()) return result(lose, false, "Panel/Again");
     if ((sinceMove_ += dt) < AutoPlayer::kMoveInterval) return;

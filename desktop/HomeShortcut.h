@@ -8,7 +8,8 @@
 //     when its dialog opens ("autoplay: sign-in day N"), turns the wheel once when the home
 //     screen offers a spin ("autoplay: spin <ItemId> x<Amount>"), presses Play, makes the
 //     harness's moves, and on a win presses the dialog's home button; back home it prints
-//     "home: <level text>" and plays on. A loss is retried. With --frames the exit code is 0
+//     "home: <level text>" and plays on; the treasure box that opens by itself is received. A
+//     loss is retried. With --frames the exit code is 0
 //     only when the last finished level was won.
 
 #include <optional>

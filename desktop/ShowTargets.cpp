@@ -27,6 +27,12 @@
 #include "game/screens/settings/HelpDialog.h"
 #include "game/screens/settings/QRCodeDialog.h"
 #include "game/screens/settings/SettingDialog.h"
+#include "game/screens/piggy/PiggyBankDialog.h"
+#include "game/screens/shop/BuyItemDialog.h"
+#include "game/screens/shop/RewardDialogs.h"
+#include "game/screens/shop/ShopDialog.h"
+#include "game/screens/skins/GetThemeDialog.h"
+#include "game/screens/skins/ThemeDialog.h"
 
 namespace desktop {
 
@@ -73,6 +79,25 @@ const std::vector<ShowTarget>& ShowTargets() {
                  gameclient::VangoLink::FeedBackURL().value_or("https://example.org/tilestack"));
          }},
         {"TarnAdDialog", false, ShowHouseAd},
+        {"PiggyBankDialog", false, [] { game::PiggyBankDialog::Show(); }},
+        {"ShopDialog", false, [] { game::ShopDialog::Show(game::ItemType::None); }},
+        {"BuyItemDialog", false, [] { game::BuyItemDialog::Show(game::ItemType::Tips); }},
+        {"GetCoinDialog", false, [] { game::GetCoinDialog::Show(); }},
+        {"GetItemDialog", false,
+         [] {
+             game::GetItemDialog::Show({{game::ItemType::Coin, 100}, {game::ItemType::Tips, 1}});
+         }},
+        {"GiftDialog", false, [] { game::GiftDialog::Show(); }},
+        {"ReceiveBoxDialog", false, [] { game::ReceiveBoxDialog::Show(0); }},
+        {"FreePropsDialog", false, [] { game::FreePropsDialog::Show(); }},
+        {"ThemeDialog", false, [] { game::ThemeDialog::Show(); }},
+        {"GetSkinDialog", false,
+         [] {
+             game::SkinInfo skin;
+             skin.SkinId = 1;
+             skin.SkinName = "skin_1";
+             game::GetThemeDialog::Show(true, game::ThemeInfo{}, skin);
+         }},
         {"SignDialog", false, [] { ui::SignDialog::Show(); }},
         {"SpinDialog", false, [] { ui::SpinDialog::Show(); }},
         // The login page, as the account login opens it.

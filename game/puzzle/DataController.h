@@ -93,6 +93,7 @@ class DataController : public engine::Behaviour {
     float GetTimePer() const { return puzzle_.GetTimePer(); }
     int GetItemCost(ItemType type) const;
     const PigCongig& GetPigCongig() const { return pigCongig_; }
+    void SetPigCongig(const PigCongig& config) { pigCongig_ = config; }  // in place of "PigConfig"
 
     int SquareIndex() const { return squareIndex_; }  // tile-picture set in use
     int SceneIndex() const { return sceneIndex_; }    // background theme in use

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/puzzle/DataController.h"
 #include "game/services/MiscConfig.h"
+#include "game/services/TableData.h"
 #include "game/services/TableFaults.h"
 #include "game/services/Timer.h"
 
@@ -60,6 +61,7 @@ void Services::LoadServices() {
             }
         }
     }
+    TableData::Load(Common ? Common->Level : 1);
     AddService(Sign, "Sign");
     AddService(Spin, "Spin");
     // Checked now, so a faulty table shows at start-up, not at the first screen reading it.
@@ -94,6 +96,7 @@ void Services::Reset() {
     Common.reset();
     Sign.reset();
     Spin.reset();
+    TableData::Reset();
     setUp_ = false;
 }
 

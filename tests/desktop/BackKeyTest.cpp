@@ -75,6 +75,17 @@ TEST_F(BackKeyTest, EscapeWorksTheFrontViewsCloseBackOrResumeControlAndNeverQuit
         // No close, back or resume control: the key does nothing.
         {"WinDialog", "WinDialog"},
         {"LoseDialog", "LoseDialog"},
+        {"PiggyBankDialog", "MainBoard"},
+        {"ShopDialog", "MainBoard"},
+        {"BuyItemDialog", "MainBoard"},
+        {"GetCoinDialog", "MainBoard"},
+        {"GetItemDialog", "MainBoard"},
+        {"GiftDialog", "MainBoard"},
+        {"ThemeDialog", "MainBoard"},
+        {"GetSkinDialog", "MainBoard"},
+        {"FreePropsDialog", "MainBoard"},
+        // Only its receive button closes it.
+        {"ReceiveBoxDialog", "ReceiveBoxDialog"},
         // Last, as it turns TV mode on. Its back button waits three seconds: the key does
         // nothing before.
         {"TarnAdDialog", "TarnAdDialog"},

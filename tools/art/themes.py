@@ -176,7 +176,86 @@ def night(rng):
     return cv
 
 
-THEMES = [sky, meadow, ocean, sunset, candy, night]
+def desert(rng):
+    cv, p = base([(0, "#ffd98a"), (0.45, "#ffc27a"), (1, "#e8955a")])
+    cv.fill(p.circle(820, 360, 260).blur(70 * BS), (255, 250, 210), 0.5)
+    cv.fill(p.circle(820, 360, 130), (255, 247, 200), 0.95)
+    hills(cv, p, 1250, 70, 0.6, 0.5, rgb("#f0b86a"), rgb("#e4a455"), 0.9)
+    hills(cv, p, 1480, 90, 0.45, 2.2, rgb("#e39d4f"), rgb("#d08640"))
+    for (x, y, s) in [(180, 1520, 1.0), (900, 1640, 0.8), (560, 1760, 0.6)]:
+        body = p.rect(x - 22 * s, y - 190 * s, x + 22 * s, y + 40 * s, 22 * s)
+        arm1 = p.rect(x - 80 * s, y - 110 * s, x - 22 * s, y - 80 * s, 15 * s) | p.rect(
+            x - 80 * s, y - 170 * s, x - 52 * s, y - 90 * s, 14 * s)
+        arm2 = p.rect(x + 22 * s, y - 80 * s, x + 76 * s, y - 52 * s, 14 * s) | p.rect(
+            x + 48 * s, y - 150 * s, x + 76 * s, y - 60 * s, 14 * s)
+        m = body | arm1 | arm2
+        cv.shadow(m, 8 * BS, 6 * BS, 6 * BS, 0.18)
+        cv.vgrad(m, rgb("#5fae5a"), rgb("#3d8a45"))
+    hills(cv, p, 1800, 40, 1.1, 4.0, rgb("#c97a3a"), rgb("#b86c30"))
+    return cv
+
+
+def forest(rng):
+    cv, p = base([(0, "#bfe8d8"), (0.5, "#8fd0b2"), (1, "#3f8f6a")])
+    for row, (y0, c0, c1, n, s) in enumerate([(1050, "#6fb08c", "#5c9c79", 9, 0.8),
+                                                (1350, "#3f8a62", "#347552", 8, 1.0),
+                                                (1650, "#23603f", "#1b4e33", 7, 1.25)]):
+        trees = p.empty()
+        for i in range(n):
+            x = (i + 0.5) * W / n + rng.uniform(-30, 30)
+            h = rng.uniform(300, 420) * s
+            for k in range(3):
+                top = y0 - h + k * h * 0.25
+                trees = trees | p.poly([(x, top), (x + h * 0.28 - k * 6, top + h * 0.45),
+                                        (x - h * 0.28 + k * 6, top + h * 0.45)])
+            trees = trees | p.rect(x - 12 * s, y0 - h * 0.1, x + 12 * s, y0 + 40, 4)
+        cv.vgrad(trees, rgb(c0), rgb(c1))
+        cv.fill(p.rect(0, y0 + 20, W, H), rgb(c1))
+    for _ in range(40):
+        x, y = rng.uniform(0, W), rng.uniform(80, 900)
+        cv.fill(p.circle(x, y, rng.uniform(3, 7)).blur(2 * BS), (255, 255, 220), 0.7)
+    return cv
+
+
+def snow(rng):
+    cv, p = base([(0, "#cfe3f7"), (0.6, "#e8f1fb"), (1, "#ffffff")])
+    hills(cv, p, 1300, 80, 0.7, 1.2, rgb("#dde9f6"), rgb("#cddcef"))
+    hills(cv, p, 1560, 70, 0.9, 3.4, rgb("#f4f8fd"), rgb("#e2ebf6"))
+    for _ in range(34):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H * 0.9), rng.uniform(16, 38)
+        flake = p.empty()
+        for k in range(6):
+            a = math.pi * k / 3
+            flake = flake | p.line([(x, y), (x + r * math.cos(a), y + r * math.sin(a))], r * 0.14)
+            bx, by = x + r * 0.6 * math.cos(a), y + r * 0.6 * math.sin(a)
+            for da in (-0.6, 0.6):
+                flake = flake | p.line([(bx, by), (bx + r * 0.3 * math.cos(a + da),
+                                                   by + r * 0.3 * math.sin(a + da))], r * 0.1)
+        cv.fill(flake, (120, 160, 210), 0.55)
+    return cv
+
+
+def city(rng):
+    cv, p = base([(0, "#243b6b"), (0.5, "#4a5f9a"), (1, "#f39a7a")])
+    for _ in range(60):
+        x, y = rng.uniform(0, W), rng.uniform(0, 700)
+        cv.fill(p.circle(x, y, rng.uniform(1.5, 3.5)), (255, 255, 230), rng.uniform(0.4, 0.9))
+    for (y0, c, lit) in [(1250, "#3a3f6e", 0.35), (1500, "#23264a", 0.75)]:
+        x = -20
+        while x < W:
+            w = rng.uniform(90, 170)
+            h = rng.uniform(260, 620)
+            b = p.rect(x, y0 - h, x + w, H, 4)
+            cv.fill(b, rgb(c))
+            for wy in range(int(y0 - h + 30), int(y0 + 200), 46):
+                for wx in range(int(x + 16), int(x + w - 24), 34):
+                    if rng.random() < 0.5:
+                        cv.fill(p.rect(wx, wy, wx + 16, wy + 22, 2), (255, 220, 120), lit)
+            x += w + rng.uniform(4, 20)
+    return cv
+
+
+THEMES = [sky, meadow, ocean, sunset, candy, night, desert, forest, snow, city]
 
 
 def thumb(bg):
@@ -192,7 +271,7 @@ def thumb(bg):
 
 
 # Where each wallpaper's round try-out icon is centred, as a fraction of the height.
-TRY_CENTRE = [0.3, 0.74, 0.78, 0.64, 0.3, 0.2]
+TRY_CENTRE = [0.3, 0.74, 0.78, 0.64, 0.3, 0.2, 0.8, 0.7, 0.4, 0.72]
 
 
 def try_icon(bg, n):

@@ -1,10 +1,12 @@
-"""Tile-picture sets: Atlas/SquareSprite_<n> (24 tiles each, p00..p23) and Atlas/TemeIcon."""
+"""Tile-picture sets: Atlas/SquareSprite_<n> (24 tiles each, p00..p23) and Atlas/TemeIcon.
+Sets 0-3 are stickers (icons_*), sets 4-9 the drawing styles of icons_styles."""
 from PIL import Image
 
 import icons_animals
 import icons_food
 import icons_gems
 import icons_nature
+import icons_styles
 from atlas import Sprite, pack
 from gfx import SS, Canvas, Pen, lighten, rgb, sticker
 
@@ -46,12 +48,26 @@ def tile(fn, body):
     return cv.final()
 
 
+def styled_tile(symbol_im, body):
+    cv = Canvas(TILE, TILE)
+    cv.im = body.im.copy()
+    cv.paste(symbol_im)
+    return cv.final()
+
+
 def build_sets():
     body = tile_body()
     sheets = []
     for n, fns in enumerate(SETS):
         assert len(fns) >= 24, "set %d has %d pictures" % (n, len(fns))
         imgs = [tile(fn, body) for fn in fns]
+        pack("SquareSprite_%d" % n, [Sprite("p%02d" % i, im) for i, im in enumerate(imgs)])
+        sheets.append(imgs)
+    for k, maker in enumerate(icons_styles.MAKERS):
+        n = len(SETS) + k
+        symbols = maker()
+        assert len(symbols) >= 24, "set %d has %d pictures" % (n, len(symbols))
+        imgs = [styled_tile(im, body) for im in symbols]
         pack("SquareSprite_%d" % n, [Sprite("p%02d" % i, im) for i, im in enumerate(imgs)])
         sheets.append(imgs)
     return sheets
@@ -63,7 +79,8 @@ def theme_icon(imgs, n):
     p = Pen(W, W)
     cv = Canvas(W, W)
     card = p.rect(4, 4, 196, 196, 28)
-    tints = ["#8fd3ff", "#b6e58a", "#d6b6ff", "#ffd08a"]
+    tints = ["#8fd3ff", "#b6e58a", "#d6b6ff", "#ffd08a", "#ff9f9f", "#a0e6d8", "#ffe27a",
+             "#c7d0dc", "#ffc2e0", "#9fc4ff"]
     c = rgb(tints[n % len(tints)])
     cv.shadow(card, 0, 3 * SS, 3 * SS, 0.25)
     cv.vgrad(card, lighten(c, 0.45), c)

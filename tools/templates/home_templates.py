@@ -83,9 +83,11 @@ def write(name, tree):
 
 def main_bg():
     return node("MainBG", stretch(), [
+        {"type": "SkinControl", "image": "Tried"},
         {"type": "MainBGManager", "flower": "Flower", "word": "Word",
          "hide": ["Sparkle1", "Sparkle2"]}], [
         node("Back", stretch(), [image("white", "#9fd3ef", raycast=False)]),
+        node("Tried", stretch(), [image(raycast=False)], active=False),
         node("Flower", rect((0, 180), (900, 900)), [image("glow", raycast=False)]),
         node("Word", rect((0, 560), (700, 500)), [image("logo", raycast=False)]),
         node("Sparkle1", rect((-380, 760), (128, 128)), [image("sparkle", raycast=False)]),
@@ -100,7 +102,8 @@ def main_board():
         {"type": "MainBoard", "spinAnim": "Top/SpinBtn", "LevelText": "Center/Level",
          "spinRedPoint": "Top/SpinBtn/RedPoint", "giftBox": "Top/GiftBtn",
          "signBtn": "Top/SignBtn", "shopBtn": "Top/ShopBtn", "settingBtn": "Top/SettingBtn",
-         "photoBtn": "Top/ThemeBtn", "guideBtn": "Bottom/HelpBtn"}], [
+         "photoBtn": "Top/ThemeBtn", "guideBtn": "Bottom/HelpBtn",
+         "treasureBox": "Top/TreasureBox"}], [
         node("Top", stretch(), [], [
             button("SettingBtn", side(-440, -60), "btn_round", "MainBoard.OnsettingOnclick",
                    "icon_settings", active=False),
@@ -111,10 +114,49 @@ def main_board():
                          active=False)], active=False),
             button("GiftBtn", side(40, -60), "btn_round", "MainBoard.OnGiftClick", "icon_gift",
                    active=False),
-            button("ShopBtn", side(280, -60), "btn_round", "MainBoard.ShopOnClick", "icon_shop",
-                   active=False),
+            button("ShopBtn", side(280, -60), "btn_round", "MainBoard.ShopOnClick", "icon_shop"),
             button("ThemeBtn", side(440, -60), "btn_round", "MainBoard.OnPhotoClick",
-                   "icon_theme", active=False),
+                   "icon_theme"),
+            # Tries a wallpaper for a video, until the next level starts.
+            node("TrySkin", rect((400, -420), (150, 150), top, (0.5, 1)),
+                 [{"type": "Image", "sprite": "Atlas/TrySkin#i_try_skin_5"},
+                  {"type": "Button", "onClick": [{"node": "Top/TrySkin",
+                                                  "call": "TrySkin.OnTryClick"}]},
+                  {"type": "AutoAudioBtn", "audioClipPath": "Audio/click"},
+                  {"type": "TrySkin", "icon": "Top/TrySkin", "skinId": 5}]),
+            node("Coins", rect((-330, -250), (300, 100), top, (0.5, 1)),
+                 [image("panel_inner", sliced=True),
+                  {"type": "ItemAmount", "itemType": "Coin", "amountText": "Top/Coins/Amount"}], [
+                node("Icon", rect((-100, 0), (90, 90)), [image("coin", raycast=False)]),
+                node("Amount", rect((10, 0), (140, 80)), [text("0", 50, "#5a3b1c", bold=True)]),
+                button("Plus", rect((110, 0), (70, 70)), "badge_plus", "MainBoard.OnGetCoinClick"),
+            ]),
+            node("TreasureBox", rect((-400, -380), (200, 220), top, (0.5, 1)),
+                 [{"type": "TreasureBox", "ProgressImage": "Top/TreasureBox/Bar/Fill",
+                   "ProgressText": "Top/TreasureBox/Bar/Text", "ON": "Top/TreasureBox/ON",
+                   "OFF": "Top/TreasureBox/OFF"}], [
+                node("ON", rect((0, 30), (200, 200)), [image("glow", raycast=False)],
+                     active=False),
+                node("OFF", rect((0, 30), (10, 10)), active=True),
+                node("Back", rect((0, 30), (130, 138)), [image("btn_round_orange", raycast=False)]),
+                node("Box", rect((0, 36), (84, 84)), [image("icon_gift", raycast=False)]),
+                node("Bar", rect((0, -70), (180, 44)), [image("progress_back", sliced=True,
+                                                               raycast=False)], [
+                    node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0],
+                                  "size": [-10, -10]},
+                         [dict(image("progress_fill_orange", raycast=False), imageType="Filled",
+                               fillMethod="Horizontal", fillOrigin=0, fillAmount=0.0)]),
+                    node("Text", stretch(), [text("0/10", 34, "#ffffff", bold=True)]),
+                ]),
+            ]),
+            # The piggy bank's balance; a tap opens it.
+            node("PigProp", rect((-400, -630), (200, 200), top, (0.5, 1)),
+                 [image("white", "#00000000"),
+                  {"type": "PigProp", "ps": "Top/PigProp/Icon", "Money": "Top/PigProp/Money"}], [
+                node("Back", rect((0, 30), (130, 138)), [image("btn_round_green", raycast=False)]),
+                node("Icon", rect((0, 36), (84, 84)), [image("icon_piggy", raycast=False)]),
+                node("Money", rect((0, -70), (180, 50)), [text("0", 38, "#5a3b1c", bold=True)]),
+            ]),
             button("NoAdBtn", side(440, -240), "btn_round",
                    {"node": "Top/NoAdBtn", "call": "NoAdBtn.OnClick"}, "icon_noads",
                    extra=[{"type": "NoAdBtn", "timeText": "Top/NoAdBtn/TimeText"}],

@@ -169,11 +169,26 @@ def game_board():
     stars = [clock_star("Star%d" % (i + 1), -BAR_W / 2 + BAR_W * t, t, "Top/Clock/Star%d" % (i + 1))
              for i, t in enumerate(STAR_THRESHOLDS)]
 
-    def prop(name, x, icon, call):
+    def prop(name, x, icon, call, kind):
+        # The count the player holds; at none a plus says the shop has more.
+        path = "Props/%s/Body/" % name
+        count = node("Count", at(68, 72, 70, 70),
+                     [image("red_dot", raycast=False)],
+                     [node("Amount", stretch(), [text("0", 40)]),
+                      node("Plus", stretch(), [image("badge_plus", raycast=False)],
+                           active=False)])
+        # Until the level it is offered from, a lock stands in for the count.
+        lock = node("Lock", at(68, 72, 70, 70), [image("icon_lock", raycast=False)],
+                    active=False)
+        amount = node("Counter", stretch(),
+                      [{"type": "ItemAmount", "itemType": kind, "amountText": path + "Count/Amount",
+                        "add": path + "Count/Plus", "lockObj": path + "Lock",
+                        "unlockObj": path + "Count"}])
         return node(name, at(x, 0, 190, 200), button(call, ""),
                     [node("Body", at(0, 0, 190, 200),
                           [image("btn_round_green", raycast=True), {"type": "Wiggle"}],
-                          [node("Icon", at(0, 8, 120, 120), [image(icon, raycast=False)])])])
+                          [node("Icon", at(0, 8, 120, 120), [image(icon, raycast=False)]),
+                           count, lock, amount])])
 
     top = node("Top", at(0, -30, 1080, 300, anchor=(0.5, 1), pivot=(0.5, 1)), children=[
         round_button("Pause", -440, 60, "icon_pause", "GameBoard.OnPauseClick",
@@ -214,9 +229,9 @@ def game_board():
                  [{"type": "PropButtonAnim",
                    "animator": ["Props/Undo/Body", "Props/Tip/Body", "Props/Shuffle/Body",
                                 "Top/Pause"]}],
-                 [prop("Undo", -300, "undo", "GameBoard.Revoke"),
-                  prop("Tip", 0, "hint", "GameBoard.Tip"),
-                  prop("Shuffle", 300, "shuffle", "GameBoard.ResetBoard")])
+                 [prop("Undo", -300, "undo", "GameBoard.Revoke", "Revoke"),
+                  prop("Tip", 0, "hint", "GameBoard.Tip", "Tips"),
+                  prop("Shuffle", 300, "shuffle", "GameBoard.ResetBoard", "Refresh")])
     return node("GameBoard", stretch(),
                 [{"type": "GameBoard", "cellController": "Tray",
                   "trayCells": ["Tray/Slots/Slot%d" % i for i in range(8)],

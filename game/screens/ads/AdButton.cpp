@@ -6,9 +6,10 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
+#include "game/screens/board/LevelDialog.h"
 #include "game/screens/common/CommonTip.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/MenuGroups.h"
+#include "game/screens/shop/RewardDialogs.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 #include "json/JObject.h"
@@ -22,20 +23,20 @@ void AdButton::Awake() {
 }
 
 void AdButton::OnDestroy() {
-    // Another dialog that held the level before this button keeps holding it.
-    if (heldBefore_) return;
+    // Another dialog that held the level before this button, or one still open, keeps
+    // holding it.
+    if (heldBefore_ || game::LevelDialog::AnyOpen()) return;
     game::DataController::Instance()->SetGameStart(true);
 }
 
 void AdButton::OnPointerClick(engine::PointerEventData& data) {
     (void)data;
     if (openDialog) {
-        game::MissingScreens::ShowGetCoin();
+        game::GetCoinDialog::Show();
         return;
     }
-    if (!game::Services::Ad) return;
     // The reward is this button's: the ad service drops it once the button is gone.
-    game::Services::Ad->ShowVideo([this] { Reward(); }, {}, engine::Ref<engine::Object>(this));
+    video_.Start(this, [this] { Reward(); });
 }
 
 void AdButton::Reward() {

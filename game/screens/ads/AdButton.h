@@ -1,12 +1,14 @@
 #pragma once
 // AdButton: the rewarded-video coin button. While it exists the level is held; a click opens
-// the get-coin dialog or plays a video whose completion gives MiscConfig::AdToCoin coins.
+// the get-coin dialog or plays a video whose completion gives MiscConfig::AdToCoin coins, one
+// video at a time.
 
 #include <string>
 
 #include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/screens/common/VideoRequest.h"
 
 namespace ui {
 
@@ -27,6 +29,7 @@ class AdButton : public engine::Behaviour, public engine::IPointerClickHandler {
 
   private:
     bool heldBefore_ = false;  // the level was already held for a dialog when this woke
+    game::VideoRequest video_;
 };
 
 }  // namespace ui

@@ -18,9 +18,10 @@
 #include "game/screens/board/PauseDialog.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/guide/GuideBoard.h"
 #include "game/screens/guide/GuideTargets.h"
+#include "game/screens/piggy/PiggyBankDialog.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "game/services/Timer.h"
@@ -73,7 +74,7 @@ void GameBoard::Show() {
 
 void GameBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     SingleUiBehaviour<GameBoard>::OnUIShow(args);
-    if (engine::Node* piggy = piggyButton.Get()) piggy->SetActive(MissingScreens::HasPiggyBank());
+    if (engine::Node* piggy = piggyButton.Get()) piggy->SetActive(true);
 }
 
 void GameBoard::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
@@ -172,7 +173,7 @@ void GameBoard::GuideKey(const char* key) {
 void GameBoard::NoProp(ItemType type) {
     AudioManager::PlayEffect("Audio/nomoney");
     ui::CommonTip::Show(LocalizedUtil::T("daojubuzu"));
-    MissingScreens::ShowShop(type);
+    ShopDialog::Show(type);
 }
 
 void GameBoard::ShakeButton(engine::Node* button) {
@@ -262,8 +263,7 @@ void GameBoard::OnPauseClick() {
 }
 
 void GameBoard::OnPiggyClick() {
-    DataController::Instance()->SetGameStart(false);
-    MissingScreens::ShowPiggyBank();
+    PiggyBankDialog::Show();
 }
 
 void GameBoard::GiodeShow() {

@@ -41,7 +41,7 @@ class GameBoard : public kitbase::ui::SingleUiBehaviour<GameBoard>,
     engine::Ref<ProgressBar> progressbar;
     engine::Ref<engine::Node> refreshIcon;
     std::vector<engine::Ref<engine::Node>> game_board_guide_pos;  // undo, hint, shuffle, board
-    engine::Ref<engine::Node> piggyButton;  // shown only when the piggy bank exists
+    engine::Ref<engine::Node> piggyButton;  // opens the piggy bank
     engine::TweenHandle _tween;
     int _level = 0;
     // Shared by every board, so a cool-down runs on into the next level.

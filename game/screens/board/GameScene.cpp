@@ -14,11 +14,11 @@
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/common/GameComponents.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/common/ModTip.h"
 #include "game/screens/menu/LString.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
+#include "game/services/TableData.h"
 
 namespace game {
 
@@ -71,7 +71,10 @@ void GameScene::Subscribe() {
     profileSubscription = events.Subscribe([](const PuzzleOutcome& o) {
         if (o.kind != PuzzleOutcome::Kind::Won) return;
         if (Services::Common) Services::Common->SetLevel(o.level, o.stars);
-        MissingScreens::UnlockByLevel(o.level);
+        if (TableData* table = TableData::Ins()) {
+            table->UnlockSkinByLevel(o.level);
+            table->UnlockThemeByLevel(o.level);
+        }
         Services::SaveServices();
     });
     screensSubscription = events.Subscribe([](const PuzzleOutcome& o) {

@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/LoseDialog.h"
 
 #include <string>
@@ -8,7 +9,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
 #include "game/services/Services.h"
 
@@ -29,7 +29,7 @@ void LoseDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
     LevelDialog::OnUIShow(args);
     AudioManager::PlayEffect("Audio/lose");
     if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
 void LoseDialog::OnHomeClick() {
@@ -47,7 +47,7 @@ void LoseDialog::OnSpinClick() {
 }
 
 void LoseDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 
 void LoseDialog::DescribeFields(engine::FieldTable<LoseDialog>& f) {

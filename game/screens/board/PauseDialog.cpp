@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/PauseDialog.h"
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/settings/HelpDialog.h"
 #include "game/services/MiscConfig.h"
@@ -49,7 +49,7 @@ void PauseDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
         c->SetText(std::move(coins));
     }
     if (engine::Node* n = coinButton.Get()) n->SetActive(false);
-    if (engine::Node* n = themeButton.Get()) n->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* n = themeButton.Get()) n->SetActive(true);
     if (engine::Node* n = helpButton.Get()) n->SetActive(true);
     if (engine::Node* n = spinButton.Get()) n->SetActive(true);
 }
@@ -94,7 +94,7 @@ void PauseDialog::OnAgainClick() {
 }
 
 void PauseDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 void PauseDialog::OnHelpClick() {
     ui::HelpDialog::Show();

@@ -22,7 +22,7 @@ class PauseDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> getcoin;
     engine::Ref<engine::Node> coinButton;   // the video-for-coins button, hidden for now
-    engine::Ref<engine::Node> themeButton;  // hidden until the theme dialog exists
+    engine::Ref<engine::Node> themeButton;  // opens the theme picker
     engine::Ref<engine::Node> helpButton;   // hidden until the help dialog exists
     engine::Ref<engine::Node> spinButton;   // hidden until the spin exists
     bool showInter = false;

@@ -1,3 +1,4 @@
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/board/WinDialog.h"
 
 #include <string>
@@ -8,7 +9,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/puzzle/DataController.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/services/Services.h"
@@ -33,7 +33,8 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     const int level = PlayedLevel();
     AudioManager::PlayEffect("Audio/win");
     if (!Other()) {
-        // The profile has recorded the tile board's win when the puzzle decided it.
+        // The profile has recorded the tile board's win, and its unlocks, when the puzzle
+        // decided it.
         if (data->ShouldEvaluate()) {
             ui::EvaluateDialog::Show();
             data->ChangeEvaluteLevel();
@@ -45,7 +46,7 @@ void WinDialog::OnUIShowArgs(const kitbase::ui::UIArgs& args) {
     if (engine::Node* next = nextButton.Get())
         next->SetActive(level < GameController::LevelCount());
     if (engine::Node* spin = spinButton.Get()) spin->SetActive(true);
-    if (engine::Node* theme = themeButton.Get()) theme->SetActive(MissingScreens::HasTheme());
+    if (engine::Node* theme = themeButton.Get()) theme->SetActive(true);
 }
 
 void WinDialog::OnHomeClick() {
@@ -68,7 +69,7 @@ void WinDialog::OnSpinClick() {
 }
 
 void WinDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    ThemeDialog::Show();
 }
 
 void WinDialog::DescribeFields(engine::FieldTable<WinDialog>& f) {

@@ -18,7 +18,7 @@ class WinDialog : public LevelDialog, public kitbase::ui::IUIShowArgs {
 
     engine::Ref<engine::Node> nextButton;          // hidden on the last level
     engine::Ref<engine::Node> spinButton;          // hidden until the spin exists
-    engine::Ref<engine::Node> themeButton;         // hidden until the theme dialog exists
+    engine::Ref<engine::Node> themeButton;         // opens the theme picker
     std::vector<engine::Ref<engine::Node>> stars;  // lit star pictures, first to third
     int star = 0;
 

@@ -26,7 +26,10 @@
 #include "game/screens/guide/GuideComponents.h"
 #include "game/screens/home/HomeComponents.h"
 #include "game/screens/numbers/NumberComponents.h"
+#include "game/screens/piggy/PiggyComponents.h"
 #include "game/screens/settings/SettingsComponents.h"
+#include "game/screens/shop/ShopComponents.h"
+#include "game/screens/skins/SkinComponents.h"
 
 namespace game {
 
@@ -67,6 +70,9 @@ void RegisterGameComponents() {
     ui::RegisterSettingsComponents();
     ui::RegisterGuideComponents();
     ui::RegisterAccountScreens();
+    RegisterPiggyComponents();
+    RegisterShopComponents();
+    RegisterSkinComponents();
 }
 
 }  // namespace game

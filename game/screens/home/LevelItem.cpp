@@ -1,10 +1,10 @@
+#include "game/screens/skins/TrySkin.h"
 #include "game/screens/home/LevelItem.h"
 
 #include <string>
 
 #include "engine/assets/FieldTable.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/menu/ModMenu.h"
 
 namespace ui {
@@ -29,7 +29,7 @@ void LevelItem::OnClick() {
     if (!_info || !_info->IsUnlock()) return;
     const int level = _info->Level;
     if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-    game::MissingScreens::ClearTrySkin();
+    ui::SkinControl::ClearTrySkin();
     game::GameController::StartLevel(game::GameController::ClampLevel(level));
 }
 

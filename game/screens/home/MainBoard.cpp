@@ -1,4 +1,6 @@
 #include "game/screens/home/MainBoard.h"
+#include "game/screens/skins/ThemeDialog.h"
+#include "game/screens/skins/TrySkin.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,19 +14,19 @@
 #include "engine/core/Log.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/daily/SignDialog.h"
 #include "game/screens/daily/SpinDialog.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/MainBGManager.h"
 #include "game/screens/menu/ModMenu.h"
 #include "game/screens/settings/SettingDialog.h"
+#include "game/screens/shop/RewardDialogs.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "game/services/MiscConfig.h"
 #include "game/services/Services.h"
 
 namespace ui {
 
-using game::MissingScreens;
 using gameclient::Client;
 
 void MainBoard::Show() {
@@ -54,6 +56,7 @@ void MainBoard::OnUIShow(const kitbase::ui::UIArgs& args) {
     ShowBanner();
     CheckGiftBox();
     UpdateLevelText();
+    if (game::TreasureBox* box = treasureBox.Get()) box->Check();
 }
 
 void MainBoard::OnUIPause(bool cover) {
@@ -69,6 +72,7 @@ void MainBoard::OnUIResume(bool fromCover) {
     CheckSpin(false);
     ShowBanner();
     UpdateLevelText();
+    if (game::TreasureBox* box = treasureBox.Get()) box->Check();
 }
 
 // The listener is the home screen's while it is enabled (removed in OnDisable).
@@ -88,10 +92,10 @@ void MainBoard::ShowInstalledButtons() {
     const std::pair<engine::Ref<engine::Node>*, bool> buttons[] = {
         {&spinAnim, true},
         {&signBtn, true},
-        {&shopBtn, MissingScreens::HasShop()},
+        {&shopBtn, true},
         {&settingBtn, true},
-        {&photoBtn, MissingScreens::HasTheme()},
-        {&guideBtn, MissingScreens::HasGuide()},
+        {&photoBtn, true},
+        {&guideBtn, false},  // the older guide, which no scene of the game opens
     };
     for (const auto& [button, shown] : buttons) {
         if (*button) (*button)->SetActive(shown);
@@ -100,7 +104,7 @@ void MainBoard::ShowInstalledButtons() {
 
 void MainBoard::CheckGiftBox() {
     const bool taken = game::Services::Common && game::Services::Common->GiftBox;
-    if (giftBox) giftBox->SetActive(!taken && MissingScreens::HasGift());
+    if (giftBox) giftBox->SetActive(!taken);
 }
 
 void MainBoard::CheckSpin(bool timeCountEnd) {
@@ -130,7 +134,7 @@ void MainBoard::ShowBanner() {
 }
 
 void MainBoard::OnGameClick() {
-    MissingScreens::ClearTrySkin();
+    SkinControl::ClearTrySkin();
     game::GameController::StartLevel(game::GameController::ClampLevel(ShownLevel()));
 }
 
@@ -147,15 +151,19 @@ void MainBoard::OnSignClick() {
 }
 
 void MainBoard::GiftOnClick() {
-    MissingScreens::ShowGift();
+    game::GiftDialog::Show();
 }
 
 void MainBoard::OnGiftClick() {
-    MissingScreens::ShowGift();
+    game::GiftDialog::Show();
 }
 
 void MainBoard::ShopOnClick() {
-    MissingScreens::ShowShop(game::ItemType::None);
+    game::ShopDialog::Show(game::ItemType::None);
+}
+
+void MainBoard::OnGetCoinClick() {
+    game::GetCoinDialog::Show();
 }
 
 void MainBoard::OnsettingOnclick() {
@@ -163,7 +171,7 @@ void MainBoard::OnsettingOnclick() {
 }
 
 void MainBoard::OnPhotoClick() {
-    MissingScreens::ShowTheme();
+    game::ThemeDialog::Show();
 }
 
 void MainBoard::OnMoreGameClick() {
@@ -171,7 +179,7 @@ void MainBoard::OnMoreGameClick() {
 }
 
 // The older guide that answered this button is in no scene of the game, so nothing opens and
-// the button stays hidden (MissingScreens::HasGuide).
+// the button stays hidden.
 void MainBoard::GiodeShow() {}
 
 void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
@@ -181,6 +189,8 @@ void MainBoard::DescribeFields(engine::FieldTable<MainBoard>& f) {
     f.Ref("giftBox", &MainBoard::giftBox);
     f.Ref("signBtn", &MainBoard::signBtn);
     f.Ref("shopBtn", &MainBoard::shopBtn);
+    f.Ref("treasureBox", &MainBoard::treasureBox);
+    f.Method("OnGetCoinClick", &MainBoard::OnGetCoinClick);
     f.Ref("settingBtn", &MainBoard::settingBtn);
     f.Ref("photoBtn", &MainBoard::photoBtn);
     f.Ref("guideBtn", &MainBoard::guideBtn);

@@ -1,7 +1,6 @@
 #pragma once
 // MainBoard: the home screen. Shows the player's level, starts a level, opens the level list
-// and the meta-game dialogs, and keeps the spin button's hint and the banner up to date. The
-// buttons of dialogs the game does not have yet (MissingScreens) are hidden.
+// and the meta-game dialogs, and keeps the spin button's hint and the banner up to date.
 
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/stack/SingleUiBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
+#include "game/screens/shop/RewardDialogs.h"
 
 namespace ui {
 
@@ -30,6 +30,7 @@ class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
     engine::Ref<engine::Node> settingBtn;
     engine::Ref<engine::Node> photoBtn;
     engine::Ref<engine::Node> guideBtn;
+    engine::Ref<game::TreasureBox> treasureBox;
     int _level = 0;
 
     // The group of the home screen on the menu stack; the result dialogs' home buttons return
@@ -49,6 +50,7 @@ class MainBoard : public kitbase::ui::SingleUiBehaviour<MainBoard> {
     void GiftOnClick();
     void OnGiftClick();
     void ShopOnClick();
+    void OnGetCoinClick();  // the coin balance's plus
     void OnsettingOnclick();
     void OnPhotoClick();
     void OnMoreGameClick();

@@ -5,20 +5,18 @@
 #include "engine/storage/Prefs.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/account/TNPassUI.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/settings/EvaluateDialog.h"
 #include "game/screens/settings/GameHelpDialog.h"
+#include "game/screens/skins/ThemeDialog.h"
 
 namespace ui {
-
-using game::MissingScreens;
 
 void SettingDialog::Show() {
     if (Open(kPath)) game::AudioManager::PlayEffect("Audio/dialog");
 }
 
 bool SettingDialog::HasTheme() const {
-    return MissingScreens::HasTheme();
+    return true;  // the picker is always there; the question stays for templates that ask it
 }
 
 void SettingDialog::OnUIShow(const kitbase::ui::UIArgs& args) {
@@ -69,7 +67,7 @@ void SettingDialog::OnFeedbackClick() {
 }
 
 void SettingDialog::OnThemeClick() {
-    MissingScreens::ShowTheme();
+    game::ThemeDialog::Show();
 }
 
 void SettingDialog::OnEvaluateClick() {

@@ -29,7 +29,6 @@
 #include "game/puzzle/SquareConfig.h"
 #include "game/screens/board/GameBoard.h"
 #include "game/screens/common/GameComponents.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/home/MainBoard.h"
 #include "game/screens/menu/MenuScene.h"
 #include "game/screens/menu/ModMenu.h"
@@ -65,7 +64,6 @@ class MenuFixture : public ::testing::Test {
         host_->SetResult("isVideoAdsReady", "true");
         game::Services::Reset();
         game::MiscConfig::Reset();
-        game::MissingScreens::Reset();
         kitbase::update::UpdateManager::Reset();
         kitbase::localization::Localization::SetSystemLocale("en_US");
         ui::ModMenu::passUpdateTime = 0;
@@ -79,7 +77,6 @@ class MenuFixture : public ::testing::Test {
         engine::Platform::Stop();
         game::Services::Reset();
         game::MiscConfig::Reset();
-        game::MissingScreens::Reset();
         ui::MainBoard::Group.reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
         kitbase::localization::Localization::SetSystemLocale(std::nullopt);

@@ -32,7 +32,6 @@
 #include "game/screens/board/GameScene.h"
 #include "game/screens/common/CommonTip.h"
 #include "game/screens/common/MenuStack.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/services/GameEvents.h"
 #include "game/services/Services.h"
 #include "tests/support/ScriptedNativeHost.h"
@@ -88,7 +87,6 @@ class ScreensFixture : public ::testing::Test {
         engine::Clock::SetCurrent(clock_);
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::MissingScreens::Reset();
         game::GameEvents::Reset();
         game::GameBoard::cdReset = game::GameBoard::cdTip = 0.0f;
         StartClient();
@@ -102,7 +100,6 @@ class ScreensFixture : public ::testing::Test {
         game::GameScene::Uninstall();
         kitbase::Tools::ClearPool();
         game::Services::Reset();
-        game::MissingScreens::Reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
         engine::Clock::SetCurrent(nullptr);
         gameclient::VangoLink::Reset();

@@ -10,6 +10,8 @@
 #include "game/screens/board/ProgressBar.h"
 #include "game/screens/board/PropButtonAnim.h"
 #include "game/screens/guide/GuideBoard.h"
+#include "game/screens/shop/BuyItemDialog.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "tests/game/puzzle/TilePuzzleProbe.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -72,8 +74,6 @@ TEST_F(BoardTest, HintCoolsDownForAThirdOfASecondAndShuffleForFourSeconds) {
 }
 
 TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
-    std::vector<ItemType> shops;
-    game::MissingScreens::Set().showShop = [&](ItemType t) { shops.push_back(t); };
     Play(5);
     struct Case {
         void (GameBoard::*press)();
@@ -83,14 +83,25 @@ TEST_F(BoardTest, APropAtZeroOpensTheShopForItAndSpendsNothing) {
                  {&GameBoard::ResetBoard, ItemType::Refresh}};
     for (const auto& c : cases) {
         SetItems(c.kind, 0);
-        shops.clear();
         ClearTip();
         const int occupied = Data()->Puzzle().Occupation();
         (Board()->*c.press)();
-        EXPECT_EQ(shops, std::vector<ItemType>{c.kind});
+        auto* shop = Top<game::ShopDialog>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->itemType, c.kind);
         EXPECT_EQ(ShownTip(), T("daojubuzu"));
         EXPECT_EQ(Items(c.kind), 0);
         EXPECT_EQ(Data()->Puzzle().Occupation(), occupied);
+        EXPECT_FALSE(Data()->IsGameStart());
+        // Closed without a purchase, the shop offers that prop; closing the offer resumes.
+        shop->OnCloseClick();
+        Step(0.5f);
+        auto* offer = Top<game::BuyItemDialog>();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->_itemType, c.kind);
+        EXPECT_FALSE(Data()->IsGameStart());
+        offer->OnCloseClick();
+        Step(0.5f);
         EXPECT_TRUE(Data()->IsGameStart());  // no shuffle started
         Step(4.1f);                          // past every cool-down
     }
@@ -202,9 +213,17 @@ TEST_F(BoardTest, LayersAreBuiltGreyWhereCoveredAndDrawnTopRowFirst) {
 }
 
 TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
+    // A prop at none opens the shop and then its offer over the board; both are closed.
+    auto closeShop = [this] {
+        if (auto* shop = Top<game::ShopDialog>()) shop->OnCloseClick();
+        Step(0.5f);
+        if (auto* offer = Top<game::BuyItemDialog>()) offer->OnCloseClick();
+        Step(0.5f);
+    };
     Play(5);  // no tutorial on level 5
     SetItems(ItemType::Tips, 0);
     Board()->Tip();
+    closeShop();
     EXPECT_TRUE(engine::Prefs::HasKey("guide_3"));
     EXPECT_NE(Board(), nullptr);  // the board stays
     EXPECT_EQ(Top<GameBoard>(), Board());
@@ -216,11 +235,13 @@ TEST_F(BoardTest, AGuideKeyClosesOnlyAShownGuideAndIsAlwaysStored) {
     SetItems(ItemType::Revoke, 0);
     Board()->Revoke();
     Step(0.1f);
+    closeShop();
     EXPECT_EQ(ui::GuideBoard::Ins(), nullptr);
     EXPECT_EQ(engine::Prefs::GetString("guide_2"), "done");
     EXPECT_EQ(Top<GameBoard>(), Board());
     Board()->Revoke();  // the key is there now: nothing more closes
     Step(0.1f);
+    closeShop();
     EXPECT_EQ(Top<GameBoard>(), Board());
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/board/ReviveDialog.h"
 #include "game/screens/board/WinDialog.h"
 #include "game/screens/settings/EvaluateDialog.h"
+#include "game/services/TableData.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace {
@@ -80,9 +81,9 @@ TEST_F(DialogsTest, TheWinDialogOpensOnceTheLastTripleHasPopped) {
 }
 
 TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
-    std::vector<int> unlocked;
+    game::TableData& table = game::TableData::Use(
+        {{0, {0, "skin_0", "theme_0"}}, {1, {5, "skin_1", "theme_1"}}, {2, {6, "skin_2", "theme_2"}}}, 1);
     int ratings = 0;
-    game::MissingScreens::Set().unlockByLevel = [&](int level) { unlocked.push_back(level); };
     for (int level : {5, 6}) {
         Play(level);
         // The puzzle decides the win; its subscribers record it and open the dialog.
@@ -108,7 +109,12 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
         game::GameController::GoHome();
         Step(0.1f);
     }
-    EXPECT_EQ(unlocked, (std::vector<int>{5, 6}));
+    for (int id : {1, 2}) {
+        EXPECT_TRUE(table.IsSkinUnlock(id)) << id;
+        EXPECT_TRUE(table.IsThemeUnlock(id)) << id;
+    }
+    EXPECT_EQ(StatCount("Unlock_Wallpaper"), 2);
+    EXPECT_EQ(StatCount("Unlock_SquareTheme"), 2);
     EXPECT_EQ(ratings, 1);
     EXPECT_EQ(Data()->EvaluateLevel, 16);
     EXPECT_EQ(game::Services::Common->Level, 7);
@@ -118,7 +124,7 @@ TEST_F(DialogsTest, AWinRecordsTheLevelUnlocksItsRewardsAndAsksForARatingOnce) {
     game::WinDialog::Show(3);
     ASSERT_NE(Top<game::WinDialog>(), nullptr);
     EXPECT_EQ(game::Services::Common->Level, 7);
-    EXPECT_EQ(unlocked, (std::vector<int>{5, 6}));
+    EXPECT_EQ(StatCount("Unlock_Wallpaper"), 2);
 }
 
 TEST_F(DialogsTest, TheLastLevelOffersNoNextLevel) {

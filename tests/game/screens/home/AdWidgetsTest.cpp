@@ -92,6 +92,19 @@ TEST_F(AdWidgetsTest, AVideoEndingAfterItsDialogClosedGivesNothing) {
     EXPECT_TRUE(GetCoinEvents().empty());
 }
 
+TEST_F(AdWidgetsTest, ASecondTapWhileTheVideoPlaysAsksForNothing) {
+    const int coins = Coins();
+    ui::AdButton* button = OpenCoinDialog(false, false);
+    ASSERT_TRUE(Click(button->node()));
+    ASSERT_TRUE(Click(button->node()));
+    EXPECT_EQ(host_->CallsOf("showVideoAds").size(), 1u);
+    AnswerLastVideo(R"({"Status":true})");
+    EXPECT_EQ(Coins() - coins, game::MiscConfig::AdToCoin);
+    // Once it is over the button asks again.
+    ASSERT_TRUE(Click(button->node()));
+    EXPECT_EQ(host_->CallsOf("showVideoAds").size(), 2u);
+}
+
 TEST_F(AdWidgetsTest, TheButtonHoldsTheLevelAndKeepsAnEarlierHold) {
     game::DataController* data = game::DataController::Instance();
     struct Case {

@@ -15,11 +15,13 @@
 #include "engine/ui/Screen.h"
 #include "framework/ui/stack/UIMod.h"
 #include "game/screens/board/GameController.h"
-#include "game/screens/common/MissingScreens.h"
 #include "game/screens/home/LevelBoard.h"
 #include "game/screens/home/LevelItem.h"
 #include "game/screens/home/LoadingBoard.h"
 #include "game/screens/home/MainBGManager.h"
+#include "game/puzzle/DataController.h"
+#include "game/services/GameEvents.h"
+#include "game/services/Services.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace menu_test {
@@ -39,12 +41,14 @@ class HomeTest : public MenuFixture {
 TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     ui::MainBoard* board = Boot();
     ASSERT_NE(board, nullptr);
-    for (const char* hidden : {"Top/GiftBtn", "Top/ShopBtn", "Top/ThemeBtn", "Bottom/HelpBtn"}) {
+    for (const char* hidden : {"Bottom/HelpBtn"}) {
         ASSERT_NE(Find(hidden), nullptr) << hidden;
         EXPECT_FALSE(Find(hidden)->ActiveInHierarchy()) << hidden;
     }
-    for (const char* shown : {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn",
-                              "Top/NoAdBtn", "Top/SpinBtn", "Top/SignBtn", "Top/SettingBtn"}) {
+    for (const char* shown :
+         {"Center/GameBtn", "Bottom/MenuBtn", "Bottom/MoreGameBtn", "Top/NoAdBtn", "Top/SpinBtn",
+          "Top/SignBtn", "Top/SettingBtn", "Top/GiftBtn", "Top/ShopBtn", "Top/ThemeBtn",
+          "Top/Coins", "Top/TreasureBox", "Top/TrySkin", "Top/PigProp"}) {
         ASSERT_NE(Find(shown), nullptr) << shown;
         EXPECT_TRUE(Find(shown)->ActiveInHierarchy()) << shown;
     }
@@ -54,18 +58,40 @@ TEST_F(HomeTest, OnlyButtonsWithADialogShow) {
     EXPECT_EQ(host_->CallsOf("moreGame").size(), 1u);
 }
 
-TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTakenAndItsDialogExists) {
-    ui::MainBoard* board = Boot();
+TEST_F(HomeTest, TheHomeScreenShowsCoinsAndPiggyMoneyAndOpensTheirDialogs) {
+    Boot();
+    game::Services::Common->ChangeItemAmount(
+        game::ItemType::Coin, 250 - game::Services::Common->GetItemAmount(game::ItemType::Coin));
+    EXPECT_EQ(Find("Top/Coins/Amount")->GetComponent<engine::Text>()->text, "250");
+    game::Services::Common->Money = 40;
+    game::GameEvents::Trigger("AddPigMoney");
+    EXPECT_EQ(Find("Top/PigProp/Money")->GetComponent<engine::Text>()->text, "40");
     struct Case {
-        bool dialog;
-        bool taken;
-        bool shown;
-    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+        const char* press;
+        const char* opens;
+    } cases[] = {{"Top/PigProp", "PiggyBankDialog"}, {"Top/Coins/Plus", "GetCoinDialog"},
+                 {"Top/ShopBtn", "ShopDialog"},     {"Top/GiftBtn", "GiftDialog"},
+                 {"Top/ThemeBtn", "ThemeDialog"}};
     for (const auto& c : cases) {
-        game::MissingScreens::Set().showGift = c.dialog ? std::function<void()>([] {}) : nullptr;
-        game::Services::Common->GiftBox = c.taken;
+        ASSERT_TRUE(Click(Find(c.press))) << c.press;
+        Step();
+        auto top = ui::ModMenu::Ins()->TopGroup();
+        ASSERT_TRUE(top && !top->items.empty());
+        EXPECT_EQ(top->items.back().prefab->Name(), c.opens) << c.press;
+        ui::ModMenu::Ins()->BackSpecified(top, true);
+        Step();
+        Step();
+    }
+    // No level clock started from the home screen.
+    EXPECT_FALSE(game::DataController::Instance()->IsGameStart());
+}
+
+TEST_F(HomeTest, GiftButtonShowsWhileTheGiftIsNotTaken) {
+    ui::MainBoard* board = Boot();
+    for (bool taken : {false, true, false}) {
+        game::Services::Common->GiftBox = taken;
         board->CheckGiftBox();
-        EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), c.shown) << c.dialog << c.taken;
+        EXPECT_EQ(Find("Top/GiftBtn")->ActiveSelf(), !taken) << taken;
     }
 }
 

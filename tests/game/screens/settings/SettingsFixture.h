@@ -52,7 +52,6 @@ class SettingsFixture : public MenuFixture {
         engine::Platform::Stop();
         game::Services::Reset();
         game::MiscConfig::Reset();
-        game::MissingScreens::Reset();
         ui::MainBoard::Group.reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
         gameclient::VangoLink::Reset();

@@ -33,6 +33,7 @@
 #include "game/screens/settings/SettingBtn.h"
 #include "game/screens/settings/SettingDialog.h"
 #include "game/screens/settings/ShowByFunc.h"
+#include "game/screens/skins/ThemeDialog.h"
 #include "game/screens/settings/ShowByFuncTable.h"
 #include "tests/game/screens/settings/SettingsFixture.h"
 #include "tests/support/ZbarDecode.h"
@@ -129,11 +130,11 @@ TEST_F(SettingsTest, HelpOverAPausedLevelGivesTimeBackWhenTheLevelIsLeft) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(SettingsTest, TheAboutPageFollowsTheFeedbackSwitchAndMissingScreensHide) {
+TEST_F(SettingsTest, TheAboutPageFollowsTheFeedbackSwitchAndThemeOpensThePicker) {
     ASSERT_NE(Boot(), nullptr);
     ui::SettingDialog* dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->node()->FindChild("Panel/Theme")->ActiveSelf()) << "no theme dialog";
+    EXPECT_TRUE(dialog->node()->FindChild("Panel/Theme")->ActiveSelf());
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Help")->ActiveSelf());
     EXPECT_TRUE(dialog->node()->FindChild("Panel/Evaluate")->ActiveSelf());
     ASSERT_TRUE(dialog->Feedback->ActiveSelf());
@@ -147,13 +148,15 @@ TEST_F(SettingsTest, TheAboutPageFollowsTheFeedbackSwitchAndMissingScreensHide) 
     EXPECT_TRUE(ui::TNPassUI::Opened()->goAbout->ActiveSelf()) << "on its about page";
     ui::MainBoard::Show();  // back to the home screen alone
     Run(0.5f);
-    // A theme dialog shows the theme button.
-    int themes = 0;
-    game::MissingScreens::Set().showTheme = [&] { ++themes; };
     dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ClickPath(dialog, "Panel/Theme"));
-    EXPECT_EQ(themes, 1);
+    Step();
+    EXPECT_NE(Top<game::ThemeDialog>(), nullptr) << "the theme picker opens";
+    ui::MainBoard::Show();
+    Run(0.5f);
+    dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ClickPath(dialog, "Panel/Help"));
     Step();
     EXPECT_NE(Top<ui::GameHelpDialog>(), nullptr);
