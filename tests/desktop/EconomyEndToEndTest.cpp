@@ -63,6 +63,10 @@ class EconomyScreenshotTest : public ::testing::Test {
   protected:
     // Opens the view over the home screen in a window and keeps the picture under name.
     void Shoot(const std::string& view, const std::string& name, const std::string& flags = {}) {
+        // The day's sign-in, which a fresh profile finds in front of the home screen (and,
+        // opened after the view, over it), is taken by a first run if no run took it yet.
+        testing_support::RunTilestack("--headless --autoplay --frames 120 --seed 2 --data-dir " +
+                                      data_.Path().string());
         const auto shot = data_ / (name + ".png");
         const auto run = testing_support::RunTilestack(
             "--frames 240 --seed 2 --show " + view + " --screenshot " + shot.string() +
@@ -86,7 +90,7 @@ class EconomyScreenshotTest : public ::testing::Test {
 
 TEST_F(EconomyScreenshotTest, TheThemePickerShowsTheWallpapersWithTheOneInUseFramed) {
     if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    Shoot("ThemeDialog", "theme-picker");
+    ASSERT_NO_FATAL_FAILURE(Shoot("ThemeDialog", "theme-picker"));
     // The first cell's wallpaper thumbnail: the sky's blue.
     const auto sky = At(290, 620);
     EXPECT_GT(sky.b, sky.r + 30) << int(sky.r) << "," << int(sky.g) << "," << int(sky.b);
@@ -102,7 +106,7 @@ TEST_F(EconomyScreenshotTest, TheShopShowsItsPricesOnGreenButtons) {
     const auto played = testing_support::RunTilestack(
         "--headless --seed 4 --autoplay --frames 6000 --data-dir " + data_.Path().string());
     ASSERT_NE(played.output.find("home: Level 4"), std::string::npos) << played.output;
-    Shoot("ShopDialog", "shop");
+    ASSERT_NO_FATAL_FAILURE(Shoot("ShopDialog", "shop"));
     // The hint entry's buy button (middle entry, below its icon).
     const auto buy = At(625, 1112);
     EXPECT_GT(buy.g, buy.r + 30) << int(buy.r) << "," << int(buy.g) << "," << int(buy.b);
