@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "framework/util/Utils.h"
+#include "game/services/CheckedTable.h"
 #include "game/services/TableRow.h"
-#include "json/JsonException.h"
 
 namespace game {
 
 namespace {
-bool loaded = false;
-std::vector<LuckyItem> rows;
-std::string loadError;
+CheckedTable<LuckyItem>& Table() {
+    static CheckedTable<LuckyItem> table("SpinData", &SpinTable::Parse);
+    return table;
+}
 }  // namespace
 
 std::vector<LuckyItem> SpinTable::Parse(const kitbase::json::JToken& table, TableFaults& faults) {
@@ -48,29 +48,11 @@ std::vector<LuckyItem> SpinTable::Parse(const kitbase::json::JToken& table, Tabl
 }
 
 const std::vector<LuckyItem>& SpinTable::Load() {
-    if (!loaded) {
-        loaded = true;
-        TableFaults faults("SpinData");
-        try {
-            rows = Parse(ui::Utils::GetPatchedJson("SpinData"), faults);
-        } catch (const kitbase::json::JsonException& e) {
-            faults.Add(e.what());
-        }
-        try {
-            faults.ThrowIfAny();
-        } catch (const TableError& e) {
-            rows.clear();
-            loadError = e.what();
-        }
-    }
-    if (!loadError.empty()) throw TableError(loadError);
-    return rows;
+    return Table().Load();
 }
 
 void SpinTable::Reset() {
-    loaded = false;
-    rows.clear();
-    loadError.clear();
+    Table().Reset();
 }
 
 }  // namespace game

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "framework/util/Utils.h"
+#include "game/services/CheckedTable.h"
 #include "game/services/TableRow.h"
-#include "json/JsonException.h"
 
 namespace game {
 
 namespace {
-bool loaded = false;
-std::vector<SignData> rows;
-std::string loadError;
+CheckedTable<SignData>& Table() {
+    static CheckedTable<SignData> table("SignData", &SignTable::Parse);
+    return table;
+}
 }  // namespace
 
 std::vector<SignData> SignTable::Parse(const kitbase::json::JToken& table, TableFaults& faults) {
@@ -42,29 +42,11 @@ std::vector<SignData> SignTable::Parse(const kitbase::json::JToken& table, Table
 }
 
 const std::vector<SignData>& SignTable::Load() {
-    if (!loaded) {
-        loaded = true;
-        TableFaults faults("SignData");
-        try {
-            rows = Parse(ui::Utils::GetPatchedJson("SignData"), faults);
-        } catch (const kitbase::json::JsonException& e) {
-            faults.Add(e.what());
-        }
-        try {
-            faults.ThrowIfAny();
-        } catch (const TableError& e) {
-            rows.clear();
-            loadError = e.what();
-        }
-    }
-    if (!loadError.empty()) throw TableError(loadError);
-    return rows;
+    return Table().Load();
 }
 
 void SignTable::Reset() {
-    loaded = false;
-    rows.clear();
-    loadError.clear();
+    Table().Reset();
 }
 
 }  // namespace game
