@@ -1,6 +1,7 @@
 #pragma once
 // MenuStack: the view stack of the game's screens and dialogs (home, board, result dialogs).
 
+#include "engine/core/Node.h"
 #include "framework/ui/stack/UIMod.h"
 
 namespace game {
@@ -10,6 +11,10 @@ class MenuStack : public kitbase::ui::UIModOf<MenuStack> {
     // True while a dialog lies over the current page (it holds more than one group); false
     // while there is no stack.
     static bool IsDialogShow();
+
+    // The group that holds `view` as one of its views (a view closing itself steps back its own
+    // group, not whatever is on top), or null.
+    kitbase::ui::UIGroupPtr GroupHolding(const engine::Node* view) const;
 };
 
 }  // namespace game

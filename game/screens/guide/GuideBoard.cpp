@@ -104,16 +104,9 @@ void GuideBoard::CloseSelf() {
     StopListening();
     game::MenuStack* menu = game::MenuStack::Ins();
     if (!menu) return;
-    for (const auto& page : menu->Pages()) {
-        for (const auto& group : page->groups) {
-            for (const auto& item : group->items) {
-                if (item.instance.Get() != node()) continue;
-                closing_ = true;
-                const kitbase::ui::UIGroupPtr mine = group;
-                menu->BackSpecified(mine, true);
-                return;
-            }
-        }
+    if (const kitbase::ui::UIGroupPtr mine = menu->GroupHolding(node())) {
+        closing_ = true;
+        menu->BackSpecified(mine, true);
     }
 }
 
