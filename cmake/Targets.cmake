@@ -95,12 +95,13 @@ function(tilestack_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     # The environment is set by a file included after the discovered tests: CMake 3.25 passes a
     # list given as PROPERTIES on as separate arguments, so only its first entry would arrive.
-    # Tests of an idle window run alone: other tests' windows on the display would wake it.
+    # Tests of an idle window run alone: other tests' windows on the display would wake it. Tests
+    # typing keys run alone too: another window taking the display's keyboard focus drops them.
     set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${env_file}
       "foreach(t IN LISTS ${name}_TESTS)\n"
       "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${test_env}\")\n"
-      "  if(\"\${t}\" MATCHES \"IdleWindow\")\n"
+      "  if(\"\${t}\" MATCHES \"IdleWindow|TVKeys\")\n"
       "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n"
       "  endif()\n"
       "endforeach()\n")

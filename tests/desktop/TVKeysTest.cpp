@@ -212,7 +212,7 @@ TEST_F(TVKeysTest, KeysAlonePlayALevelFromHomeAndBack) {
     }
     const std::string dialog = Opened("WinDialog") ? "WinDialog" : "LoseDialog";
     ASSERT_TRUE(WaitFor(game, "ui: focus " + dialog + "/")) << trace_;
-    ASSERT_TRUE(MoveFocusTo(game, dialog + "/Panel/Home", {"Down", "Right", "Down", "Left"}))
+    ASSERT_TRUE(MoveFocusTo(game, dialog + "/Panel/Home", {"Down", "Left"}))
         << trace_;
     Key("Return");
     ASSERT_TRUE(WaitFor(game, "ui: close GameBoard")) << trace_;
