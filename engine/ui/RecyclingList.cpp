@@ -179,6 +179,8 @@ void RecyclingList::UpdateVisibleItems(bool rebindAll) {
         const int lines = LineCount();
         int firstLine = static_cast<int>(std::floor((pos - ItemLength()) / Stride())) + 1;
         int lastLine = static_cast<int>(std::ceil((pos + ViewLength()) / Stride())) - 1;
+        firstLine -= std::max(0, keptLines);
+        lastLine += std::max(0, keptLines);
         firstLine = std::clamp(firstLine, 0, lines - 1);
         lastLine = std::clamp(lastLine, firstLine, lines - 1);
         first = firstLine * perLine;
@@ -366,6 +368,7 @@ void RecyclingList::DescribeFields(engine::FieldTable<RecyclingList>& f) {
     f.Int("columns", &RecyclingList::columns);
     f.Bool("vertical", &RecyclingList::vertical);
     f.Bool("paged", &RecyclingList::paged);
+    f.Int("keptLines", &RecyclingList::keptLines);
     f.Float("snapDuration", &RecyclingList::snapDuration);
     f.Float("flickSpeed", &RecyclingList::flickSpeed);
     f.Event("onPageChanged", &RecyclingList::onPageChanged);

@@ -37,9 +37,10 @@ class RecyclingList : public Behaviour, public IBeginDragHandler, public IEndDra
     std::shared_ptr<const Template> itemTemplate;
     Vec2 itemSize{100.0f, 100.0f};
     Vec2 spacing{0.0f, 0.0f};
-    int columns = 1;             // items per line, across the scroll direction
-    bool vertical = true;        // false: a horizontal strip
-    bool paged = false;          // snap to lines after a drag
+    int columns = 1;       // items per line, across the scroll direction
+    bool vertical = true;  // false: a horizontal strip
+    bool paged = false;    // snap to lines after a drag
+    int keptLines = 0;     // lines kept bound beyond each side of the view (focus moves onto them)
     float snapDuration = 0.25f;  // unscaled seconds
     float flickSpeed = 400.0f;   // canvas units per second that move on one line
     UIEvent<int> onPageChanged;

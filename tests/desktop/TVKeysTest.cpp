@@ -1,7 +1,8 @@
 // TV mode played with real key presses: the program runs in a window with --tv --trace-ui, and
 // xdotool types into it. From the home screen the keys alone open the level list, start a
 // level, play it with the arrows and Enter to a result dialog and come back home; the trace's
-// "ui: focus" lines say where the focus went. Without --tv the same keys move no focus.
+// "ui: focus" lines say where the focus went. Dialogs opened with --show take the focus and the
+// arrows move it. Without --tv the same keys move no focus.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ std::optional<std::string> Output(const std::string& command) {
     if (!pipe) return std::nullopt;
     std::string out;
     std::array<char, 256> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
     return ::pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
 }
 
@@ -45,9 +47,13 @@ class TVKeysTest : public ::testing::Test {
     }
 
     std::vector<std::string> Flags(bool tv) const {
-        std::vector<std::string> flags{"--trace-ui", "--seed",   "3",
-                                       "--assets",   TILESTACK_SOURCE_DIR "/assets",
-                                       "--data-dir", dir_.Path().string()};
+        std::vector<std::string> flags{"--trace-ui",
+                                       "--seed",
+                                       "3",
+                                       "--assets",
+                                       TILESTACK_SOURCE_DIR "/assets",
+                                       "--data-dir",
+                                       dir_.Path().string()};
         if (tv) flags.push_back("--tv");
         return flags;
     }
@@ -65,8 +71,7 @@ class TVKeysTest : public ::testing::Test {
 
     // A real key press (down and up) into the program's window, focusing it first.
     void Key(const std::string& key) {
-        ASSERT_EQ(std::system(("xdotool windowfocus --sync " + window_ + " key " + key).c_str()),
-                  0)
+        ASSERT_EQ(std::system(("xdotool windowfocus --sync " + window_ + " key " + key).c_str()), 0)
             << key;
     }
 
@@ -156,8 +161,7 @@ TEST_F(TVKeysTest, KeysAlonePlayALevelFromHomeAndBack) {
     // Home screen: down to the level list's button, Enter opens the list on the current level.
     ASSERT_TRUE(MoveFocusTo(game, "MainBoard/Bottom/MenuBtn", {"Down"})) << trace_;
     Key("Return");
-    ASSERT_TRUE(WaitFor(game, "ui: focus LevelBoard/Panel/Scroll/Content/LevelItem[0]"))
-        << trace_;
+    ASSERT_TRUE(WaitFor(game, "ui: focus LevelBoard/Panel/Scroll/Content/LevelItem[0]")) << trace_;
     // The grid's cells are items too: right goes to level 2's cell and back.
     ASSERT_TRUE(MoveFocusTo(game, "LevelBoard/Panel/Scroll/Content/LevelItem[1]", {"Right"}))
         << trace_;
@@ -216,6 +220,38 @@ TEST_F(TVKeysTest, KeysAlonePlayALevelFromHomeAndBack) {
 
     ::kill(game.Pid(), SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
+TEST_F(TVKeysTest, EachDialogShownTakesTheFocusAndTheArrowsMoveIt) {
+    // Which control is first depends on the profile (a greyed price is passed over); the
+    // reach of every control is checked in DialogFocusTest.
+    const char* shows[] = {"SettingDialog", "EvaluateDialog", "PiggyBankDialog",
+                           "ShopDialog",    "GiftDialog",     "ThemeDialog"};
+    for (const char* show : shows) {
+        SCOPED_TRACE(show);
+        std::vector<std::string> flags = Flags(true);
+        flags.insert(flags.end(), {"--show", show});
+        RunningProgram game(flags);
+        window_.clear();
+        focused_.clear();
+        opened_.clear();
+        trace_.clear();
+        const std::string inside = std::string(show) + "/";
+        ASSERT_TRUE(WaitFor(game, std::string("ui: open ") + show, 120)) << game.Output();
+        ASSERT_TRUE(FindWindow(game)) << "no window of the program";
+        Settle(game);
+        if (focused_.rfind(inside, 0) != 0) ASSERT_TRUE(WaitFor(game, "ui: focus " + inside));
+        const std::string first = focused_;
+        const char* arrows[] = {"Right", "Down", "Left", "Up"};
+        for (int i = 0; i < 4 && focused_ == first; ++i) {
+            Key(arrows[i]);
+            while (auto line = NextUi(game, 1.0)) Note(*line);
+        }
+        EXPECT_NE(focused_, first) << trace_;
+        EXPECT_EQ(focused_.rfind(inside, 0), 0u) << trace_;
+        ::kill(game.Pid(), SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+    }
 }
 
 TEST_F(TVKeysTest, WithoutTVModeKeysMoveNoFocus) {

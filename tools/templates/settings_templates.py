@@ -8,6 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "ui"))
+from focus_marks import focus_dialog  # noqa: E402
 from home_templates import (button, image, label, node, rect, stretch, text,  # noqa: E402
                             write)
 
@@ -213,10 +215,10 @@ def alpha_bg_block():
 
 
 if __name__ == "__main__":
-    write("SettingDialog", setting_dialog())
-    write("EvaluateDialog", evaluate_dialog())
-    write("HelpDialog", help_dialog())
-    write("GameHelpDialog", game_help_dialog())
-    write("QRCodeDialog", qr_code_dialog())
-    write("TarnAdDialog", tarn_ad_dialog())
+    write("SettingDialog", focus_dialog(setting_dialog(), "Panel/Music"))
+    write("EvaluateDialog", focus_dialog(evaluate_dialog(), "Panel/Stars/Star4"))
+    write("HelpDialog", focus_dialog(help_dialog(), ""))
+    write("GameHelpDialog", focus_dialog(game_help_dialog(), "Panel/Close"))
+    write("QRCodeDialog", focus_dialog(qr_code_dialog(), "Panel/Close"))
+    write("TarnAdDialog", focus_dialog(tarn_ad_dialog(), "Panel/Reward"))
     write("AlphaBGBlock", alpha_bg_block())

@@ -3,6 +3,7 @@
 dialogs. Run from the repository root: python3 tools/ui/economy_templates.py. The output is
 committed; the build never runs this.
 """
+from focus_marks import focus_dialog, focus_items
 from board_templates import (DARK, at, button, close_button, image, label_button, node, panel,
                              round_button, stretch, text, words, write)
 
@@ -235,7 +236,8 @@ def picker_scroll(name, page, active=True):
                   "viewport": "Panel/%s" % name, "horizontal": True, "vertical": False,
                   "movementType": "Clamped"},
                  {"type": "RecyclingList", "itemTemplate": page, "itemSize": [PAGE_W, PAGE_H],
-                  "spacing": [0, 0], "columns": 1, "vertical": False, "paged": True}],
+                  "spacing": [0, 0], "columns": 1, "vertical": False, "paged": True,
+                  "keptLines": 1}],
                 [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                                   "pos": [0, 0], "size": [0, 0]})], active=active)
 
@@ -287,22 +289,28 @@ def get_skin_dialog():
                 [panel("BuySkinDialog_Content_Bg_Title", 860, 1000, body)])
 
 
+def focus_items_of(page):
+    focus_items(page, None, "")
+    return page
+
+
 if __name__ == "__main__":
     import json
     import os
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     with open(os.path.join(root, "PigConfig.json")) as f:
         row = json.load(f)["PigConfig"]["Values"][0]
-    write("PiggyBankDialog", piggy_bank_dialog(row[0] / row[1] if row[1] > 0 else 0.0))
-    write("ShopDialog", shop_dialog())
-    write("BuyItemDialog", buy_item_dialog())
-    write("GetCoinDialog", get_coin_dialog())
+    level1_at = row[0] / row[1] if row[1] > 0 else 0.0
+    write("PiggyBankDialog", focus_dialog(piggy_bank_dialog(level1_at), "Panel/TakeOut1"))
+    write("ShopDialog", focus_dialog(shop_dialog(), "Panel/Refresh/Buy"))
+    write("BuyItemDialog", focus_dialog(buy_item_dialog(), "Panel/Video"))
+    write("GetCoinDialog", focus_dialog(get_coin_dialog(), "Panel/Video"))
     write("ItemIcon", item_icon())
-    write("GetItemDialog", get_item_dialog())
-    write("GiftDialog", gift_dialog())
-    write("ReceiveBoxDialog", receive_box_dialog())
-    write("FreePropsDialog", free_props_dialog())
-    write("SkinGrid", picker_page("skin"))
-    write("ThemeGrid", picker_page("theme"))
-    write("ThemeDialog", theme_dialog())
-    write("GetSkinDialog", get_skin_dialog())
+    write("GetItemDialog", focus_dialog(get_item_dialog(), "Panel/Ok"))
+    write("GiftDialog", focus_dialog(gift_dialog(), "Panel/Video"))
+    write("ReceiveBoxDialog", focus_dialog(receive_box_dialog(), "Panel/Receive"))
+    write("FreePropsDialog", focus_dialog(free_props_dialog(), "Panel/Ok"))
+    write("SkinGrid", focus_items_of(picker_page("skin")))
+    write("ThemeGrid", focus_items_of(picker_page("theme")))
+    write("ThemeDialog", focus_dialog(theme_dialog(), "Panel/Tabs/Skin"))
+    write("GetSkinDialog", focus_dialog(get_skin_dialog(), "Panel/Video"))

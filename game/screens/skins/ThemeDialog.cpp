@@ -6,6 +6,7 @@
 #include "client/StatEvent.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Node.h"
+#include "framework/focus/FocusScrollView.h"
 #include "game/audio/AudioManager.h"
 
 namespace game {
@@ -67,6 +68,16 @@ void ThemeDialog::SetDots(engine::RecyclingList* list, int pages) {
     _ScrollRectPoints->SetPageIndex(page < 0 ? 0 : page);
 }
 
+namespace {
+
+// A page's cells scroll the picker to their page when they gain focus.
+void PointCellsAtPage(engine::Node* page, int index) {
+    for (auto* cell : page->GetComponentsInChildren<kitbase::focus::FocusOSAItem>(true))
+        cell->UpdateCell(index);
+}
+
+}  // namespace
+
 void ThemeDialog::ShowSkins() {
     TableData* table = TableData::Ins();
     if (!table) return;
@@ -81,6 +92,7 @@ void ThemeDialog::ShowSkins() {
         if (!t || !grid || index < 0 || index >= static_cast<int>(t->SkinGridDatas().size()))
             return;
         grid->UpdateCell(t->SkinGridDatas()[static_cast<size_t>(index)]);
+        PointCellsAtPage(item, index);
     });
     const int pages = static_cast<int>(table->SkinGridDatas().size());
     list->SetCount(pages);
@@ -101,6 +113,7 @@ void ThemeDialog::ShowThemes() {
         if (!t || !grid || index < 0 || index >= static_cast<int>(t->ThemeGridDatas().size()))
             return;
         grid->UpdateCell(t->ThemeGridDatas()[static_cast<size_t>(index)]);
+        PointCellsAtPage(item, index);
     });
     const int pages = static_cast<int>(table->ThemeGridDatas().size());
     list->SetCount(pages);
