@@ -50,6 +50,19 @@ class MenuFixture : public ::testing::Test {
         engine::Log::SetQuiet(std::getenv("MENU_TEST_LOG") == nullptr);
         clock_ = std::make_shared<engine::ManualClock>(1767225600000);
         engine::Clock::SetCurrent(clock_);
+        StartGame();
+        kitbase::localization::Localization::SetSystemLocale("en_US");
+    }
+
+    void TearDown() override {
+        StopGame();
+        kitbase::localization::Localization::SetSystemLocale(std::nullopt);
+        engine::Text::ResetLanguageFonts();
+        engine::Clock::SetCurrent(nullptr);
+    }
+
+    // The platform, the scripted host and fresh services on the test's data folder.
+    void StartGame() {
         engine::PlatformOptions options;
         options.dataDir = dir_.Path().string();
         options.assetsDir = AssetsDir();
@@ -65,12 +78,12 @@ class MenuFixture : public ::testing::Test {
         game::Services::Reset();
         game::MiscConfig::Reset();
         kitbase::update::UpdateManager::Reset();
-        kitbase::localization::Localization::SetSystemLocale("en_US");
         ui::ModMenu::passUpdateTime = 0;
         ui::MainBoard::Group.reset();
     }
 
-    void TearDown() override {
+    // Quits as the platform does; the data folder, the clock and the locale stay.
+    void StopGame() {
         engine::Engine::Shutdown();
         host_->JoinThreads();
         engine::NativeBridge::Install(nullptr);
@@ -79,10 +92,20 @@ class MenuFixture : public ::testing::Test {
         game::MiscConfig::Reset();
         ui::MainBoard::Group.reset();
         kitbase::localization::LocalizedDict::Ins().UnLoad();
-        kitbase::localization::Localization::SetSystemLocale(std::nullopt);
-        engine::Text::ResetLanguageFonts();
-        engine::Clock::SetCurrent(nullptr);
         gameclient::VangoLink::Reset();
+    }
+
+    // The first T of the top group of the menu stack, or null.
+    template <class T>
+    static T* Top() {
+        auto top = ui::ModMenu::Ins() ? ui::ModMenu::Ins()->TopGroup() : nullptr;
+        if (!top) return nullptr;
+        for (const auto& item : top->items) {
+            engine::Node* n = item.instance.Get();
+            if (n && !n->IsDestroying())
+                if (auto* c = n->GetComponent<T>()) return c;
+        }
+        return nullptr;
     }
 
     virtual std::string AssetsDir() { return TILESTACK_SOURCE_DIR "/assets"; }

@@ -31,17 +31,6 @@ class DailyDialogsTest : public MenuFixture {
         MenuFixture::SetUp();
         signedToday_ = false;
     }
-    template <class T>
-    static T* Top() {
-        auto top = ui::ModMenu::Ins() ? ui::ModMenu::Ins()->TopGroup() : nullptr;
-        if (!top) return nullptr;
-        for (const auto& item : top->items) {
-            engine::Node* n = item.instance.Get();
-            if (n && !n->IsDestroying())
-                if (auto* c = n->GetComponent<T>()) return c;
-        }
-        return nullptr;
-    }
     void AnswerLastVideo(const char* result) {
         const auto calls = host_->CallsOf("showVideoAds");
         ASSERT_FALSE(calls.empty());

@@ -23,18 +23,6 @@ class SettingsFixture : public MenuFixture {
         MenuFixture::TearDown();
     }
 
-    // The first T of the top group of the menu stack, or null.
-    template <class T>
-    static T* Top() {
-        auto top = ui::ModMenu::Ins() ? ui::ModMenu::Ins()->TopGroup() : nullptr;
-        if (!top) return nullptr;
-        for (const auto& item : top->items) {
-            engine::Node* n = item.instance.Get();
-            if (n && !n->IsDestroying())
-                if (auto* c = n->GetComponent<T>()) return c;
-        }
-        return nullptr;
-    }
     static bool ClickPath(engine::Behaviour* view, const std::string& path) {
         return view && Click(view->node()->FindChild(path));
     }
@@ -46,26 +34,9 @@ class SettingsFixture : public MenuFixture {
 
     // Quits the game as the platform does and starts it again on the same data folder.
     ui::MainBoard* Restart() {
-        engine::Engine::Shutdown();
-        host_->JoinThreads();
-        engine::NativeBridge::Install(nullptr);
-        engine::Platform::Stop();
-        game::Services::Reset();
-        game::MiscConfig::Reset();
-        ui::MainBoard::Group.reset();
-        kitbase::localization::LocalizedDict::Ins().UnLoad();
-        gameclient::VangoLink::Reset();
-        gameclient::NativeModule::_deviceID.reset();
+        StopGame();
         engine::Engine::Reset();
-        engine::PlatformOptions options;
-        options.dataDir = dir_.Path().string();
-        options.assetsDir = AssetsDir();
-        options.headless = true;
-        options.logFile = false;
-        engine::Platform::Start(options);
-        game::RegisterGameComponents();
-        host_ = testing_support::ScriptedNativeHost::Install();
-        host_->SetResult("isVideoAdsReady", "true");
+        StartGame();
         return Boot();
     }
 
